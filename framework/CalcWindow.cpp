@@ -1,0 +1,92 @@
+#include "framework/CalcWindow.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "framework/CheckedMath.h"
+#include "framework/Colours.h"
+#include "framework/MessageBoxes.h"
+#include "framework/ProFun.h"
+#include "framework/UnitSelector.h"
+
+CalcWindow::CalcWindow(int& solvedField, QWidget* parent) : FormWindow(parent), solvedField_(solvedField) {}
+
+void CalcWindow::AddField(QLineEdit* field, int number) {
+  fields_.insert(number, field);
+  inputs_.append(field);
+  field->setProperty("fieldNumber", number);
+  field->installEventFilter(this);
+  connect(field, &QLineEdit::textEdited, this, [this, field] { FilterUserEdit(field); });
+}
+
+void CalcWindow::AddOutputField(QLineEdit* field) {
+  field->setReadOnly(true);
+  connect(field, &QLineEdit::textEdited, this, [this, field] { FilterUserEdit(field); });
+}
+
+void CalcWindow::AddUnitSelector(QComboBox* selector) { UnitSelector::Install(selector); }
+
+void CalcWindow::ConnectButtons(QPushButton* answer, QPushButton* clear) {
+  connect(answer, &QPushButton::clicked, this, &CalcWindow::RunAnswer);
+  connect(clear, &QPushButton::clicked, this, &CalcWindow::Clear);
+}
+
+// Only user edits pass the filter (textEdited is not raised by setText), so results such as
+// "2,5281E-7" keep their exponent. The caret keeps its character index, clipped to the new length.
+void CalcWindow::FilterUserEdit(QLineEdit* field) {
+  const int caret = field->cursorPosition();
+  const QString filtered = ProFun::FilteredFieldText(field->text());
+  if (filtered != field->text()) field->setText(filtered);
+  field->setCursorPosition(qMin(caret, int(filtered.size())));
+}
+
+bool CalcWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease) {
+    auto* field = qobject_cast<QLineEdit*>(watched);
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (field && mouse->button() == Qt::LeftButton && field->rect().contains(mouse->position().toPoint()))
+      EditClick(field->property("fieldNumber").toInt());
+  }
+  return FormWindow::eventFilter(watched, event);
+}
+
+void CalcWindow::EditClick(int number) {
+  if (solvedField_ == number) return;
+  if (ProFun::AutoErase) Field(number)->setText(QString());
+  if (QLineEdit* solved = Field(solvedField_)) solved->setText(QStringLiteral("0"));
+}
+
+void CalcWindow::Clear() {
+  solvedField_ = 0;
+  for (QLineEdit* field : inputs_) {
+    field->setText(QStringLiteral("0"));
+    Colours::SetFieldColour(field, Colours::Field::Window);
+  }
+}
+
+void CalcWindow::BlankFieldsToZero() {
+  for (QLineEdit* field : inputs_)
+    if (field->text().isEmpty()) field->setText(QStringLiteral("0"));
+}
+
+void CalcWindow::ResetSolvedField() {
+  if (QLineEdit* solved = Field(solvedField_)) solved->setText(QStringLiteral("0"));
+}
+
+double CalcWindow::Value(const QLineEdit* field) { return Checked::Store(ProFun::TextToNumber(field->text())); }
+
+void CalcWindow::ShowResult(QLineEdit* field, double value) {
+  Colours::SetFieldColour(field, Colours::Field::Yellow);
+  field->setText(ProFun::NumberToText(value));
+}
+
+// Errors must not cross the event loop: they end the answer here, with what was written kept.
+void CalcWindow::RunAnswer() {
+  try {
+    Answer();
+  } catch (const Checked::CalcError& error) {
+    MessageBoxes::ShowError(this, QString::fromUtf8(error.what()));
+  }
+}

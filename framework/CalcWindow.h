@@ -1,0 +1,58 @@
+#pragma once
+// The calculation-window base: numeric fields filtered as the user types, clicks that put the last
+// result back to "0" (or empty the field when auto-erase is on), the answer run under the error boxes
+// and the standard clear. A window adds its fields, selectors and buttons and writes its own answer.
+
+#include <QList>
+#include <QMap>
+
+#include "framework/FormWindow.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+class CalcWindow : public FormWindow {
+  Q_OBJECT
+
+ protected:
+  // `solvedField` is the class-wide number of the field that the last answer computed (0: none).
+  explicit CalcWindow(int& solvedField, QWidget* parent = nullptr);
+
+  // A numeric field that takes input, numbered as the window counts its fields (Edit3 is 3).
+  void AddField(QLineEdit* field, int number);
+  // A read-only output field: filtered like the others, but written only by the handlers.
+  void AddOutputField(QLineEdit* field);
+  void AddUnitSelector(QComboBox* selector);
+  // "Ответ" runs Answer(), "Очистить" runs Clear().
+  void ConnectButtons(QPushButton* answer, QPushButton* clear);
+
+  // The window's formulas. May throw Checked::CalcError, which ends it with an error box; a silent
+  // stop is a plain return.
+  virtual void Answer() = 0;
+  // Standard: nothing solved, every input field "0" in the normal colour.
+  virtual void Clear();
+  // Standard click on input field `number`: nothing on the solved field; otherwise empty it when
+  // auto-erase is on, and put the solved field back to "0".
+  virtual void EditClick(int number);
+
+  // Answer steps shared by the windows.
+  void BlankFieldsToZero();                                   // empty inputs become "0", in field order
+  void ResetSolvedField();                                    // the solved field back to "0"
+  static double Value(const QLineEdit* field);                // the text as a stored double
+  static void ShowResult(QLineEdit* field, double value);     // yellow, in the result format
+
+  QLineEdit* Field(int number) const { return fields_.value(number); }
+  const QList<QLineEdit*>& InputFields() const { return inputs_; }
+  int& SolvedField() { return solvedField_; }
+
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void RunAnswer();
+  void FilterUserEdit(QLineEdit* field);
+
+  int& solvedField_;
+  QMap<int, QLineEdit*> fields_;
+  QList<QLineEdit*> inputs_;
+};

@@ -1,0 +1,24 @@
+#pragma once
+// A program window: fixed client size, title bar with system menu and minimise button only, the
+// program's window icon and form font, and it frees itself when closed.
+
+#include <QWidget>
+
+class FormWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit FormWindow(QWidget* parent = nullptr);
+
+  // The form font: "MS Sans Serif", 11 pixels, falling back to the platform's sans-serif faces.
+  static QFont FormFont();
+  // A font by family and pixel height, with the same fallbacks.
+  static QFont PixelFont(const QString& family, int pixelHeight);
+
+ protected:
+  // After the window's controls are set up: fixes the size that the form description gave.
+  void FinishForm();
+};
+
+// The 16 x 16 window icon that every window carries.
+QIcon WindowIcon();

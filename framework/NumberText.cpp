@@ -1,0 +1,162 @@
+#include "framework/NumberText.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <system_error>
+
+namespace NumberText {
+namespace {
+
+bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool isBlank(char16_t c) { return c <= u' '; }
+
+}  // namespace
+
+std::u16string FilterOnce(std::u16string_view text, char16_t separator) {
+  std::u16string t(text);
+  if (t.empty()) return t;
+  // Either point typed stands for the separator in use.
+  for (char16_t candidate : {u'.', u','}) {
+    if (candidate == separator) continue;
+    for (char16_t& c : t)
+      if (c == candidate) c = separator;
+  }
+  const std::size_t first = t.find(separator);
+  // From the end back to the second character: keep digits and the first separator only.
+  for (std::size_t i = t.size(); i-- > 1;) {
+    if (t[i] == separator && i == first) continue;
+    if (!isDigit(t[i])) t.erase(i, 1);
+  }
+  if (t[0] == separator) t.insert(t.begin(), u'0');
+  if (!isDigit(t[0])) t.erase(0, 1);
+  while (t.size() >= 2 && t[0] == u'0' && t[1] != separator) t.erase(0, 1);
+  return t;
+}
+
+std::u16string Filter(std::u16string_view text, char16_t separator) {
+  std::u16string current(text);
+  for (;;) {
+    std::u16string next = FilterOnce(current, separator);
+    if (next == current) return current;
+    current = std::move(next);
+  }
+}
+
+Parsed Parse(std::u16string_view text, char16_t separator) {
+  std::size_t begin = 0, end = text.size();
+  while (begin < end && isBlank(text[begin])) ++begin;
+  while (end > begin && isBlank(text[end - 1])) --end;
+  const std::u16string_view s = text.substr(begin, end - begin);
+
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) negative = s[i++] == u'-';
+
+  std::string digits;        // significant part without the separator
+  std::int64_t pointAt = -1;  // number of digits before the separator
+  bool sawSeparator = false;
+  for (; i < s.size(); ++i) {
+    if (isDigit(s[i])) {
+      digits.push_back(static_cast<char>(s[i]));
+    } else if (s[i] == separator && !sawSeparator) {
+      sawSeparator = true;
+      pointAt = static_cast<std::int64_t>(digits.size());
+    } else {
+      break;
+    }
+  }
+  if (digits.empty() && !sawSeparator) return {};
+  if (pointAt < 0) pointAt = static_cast<std::int64_t>(digits.size());
+
+  std::int64_t exponent = 0;
+  if (i < s.size() && (s[i] == u'E' || s[i] == u'e')) {
+    ++i;
+    bool negativeExponent = false;
+    if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) negativeExponent = s[i++] == u'-';
+    const std::size_t exponentStart = i;
+    for (; i < s.size() && isDigit(s[i]); ++i)
+      if (exponent < 1'000'000'000) exponent = exponent * 10 + (s[i] - u'0');
+    if (i == exponentStart) return {};
+    if (negativeExponent) exponent = -exponent;
+  }
+  if (i != s.size()) return {};
+
+  const std::size_t firstNonZero = digits.find_first_not_of('0');
+  if (firstNonZero == std::string::npos) return {Parsed::Status::Ok, negative ? -0.0L : 0.0L};
+
+  // Rewritten as d.ddddE±x for the locale-independent reader.
+  const std::int64_t decimalExponent = pointAt - static_cast<std::int64_t>(firstNonZero) - 1 + exponent;
+  std::string normal;
+  if (negative) normal.push_back('-');
+  normal.push_back(digits[firstNonZero]);
+  if (firstNonZero + 1 < digits.size()) {
+    normal.push_back('.');
+    normal.append(digits, firstNonZero + 1);
+  }
+  normal += 'e' + std::to_string(decimalExponent);
+
+  long double value = 0;
+  const auto [ptr, error] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
+  if (error == std::errc::result_out_of_range) {
+    if (decimalExponent > 0) return {Parsed::Status::OutOfRange, 0};
+    return {Parsed::Status::Ok, negative ? -0.0L : 0.0L};  // underflow reads as zero
+  }
+  if (error != std::errc() || ptr != normal.data() + normal.size()) return {};
+  if (std::isinf(value)) return {Parsed::Status::OutOfRange, 0};
+  return {Parsed::Status::Ok, value};
+}
+
+std::u16string Format(double value, char16_t separator) {
+  if (value == 0) return u"0";
+  // Fifteen significant digits, correctly rounded: d.dddddddddddddde±x.
+  char buffer[40];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
+  const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+
+  std::size_t i = 0;
+  const bool negative = text[0] == '-';
+  if (negative) ++i;
+  std::string digits;
+  const std::size_t ePos = text.find('e');
+  for (std::size_t k = i; k < ePos; ++k)
+    if (text[k] != '.') digits.push_back(text[k]);
+  int exponent = 0;
+  std::from_chars(text.data() + ePos + (text[ePos + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+  std::u16string out;
+  if (negative) out.push_back(u'-');
+  auto append = [&out](std::string_view ascii) {
+    for (char c : ascii) out.push_back(static_cast<char16_t>(c));
+  };
+  if (exponent >= -4 && exponent < 15) {
+    if (exponent >= 0) {
+      const std::size_t integerDigits = static_cast<std::size_t>(exponent) + 1;
+      std::string integerPart = digits.substr(0, integerDigits);
+      integerPart.resize(integerDigits, '0');
+      append(integerPart);
+      if (digits.size() > integerDigits) {
+        out.push_back(separator);
+        append(std::string_view(digits).substr(integerDigits));
+      }
+    } else {
+      out.push_back(u'0');
+      out.push_back(separator);
+      append(std::string(static_cast<std::size_t>(-exponent - 1), '0'));
+      append(digits);
+    }
+  } else {
+    out.push_back(static_cast<char16_t>(digits[0]));
+    if (digits.size() > 1) {
+      out.push_back(separator);
+      append(std::string_view(digits).substr(1));
+    }
+    out.push_back(u'E');
+    if (exponent < 0) out.push_back(u'-');
+    append(std::to_string(exponent < 0 ? -exponent : exponent));
+  }
+  return out;
+}
+
+}  // namespace NumberText

@@ -1,0 +1,29 @@
+#pragma once
+// A picture control: shows a compiled-in SVG picture by its resource name, scaled to the control.
+
+#include <QWidget>
+
+class QSvgRenderer;
+
+class PictureBox : public QWidget {
+  Q_OBJECT
+  Q_PROPERTY(QString resourceName READ resourceName WRITE setResourceName)
+
+ public:
+  explicit PictureBox(QWidget* parent = nullptr);
+
+  // "lc_circuit" shows ":/pictures/lc_circuit.svg"; the picture is read when first painted.
+  QString resourceName() const { return resourceName_; }
+  void setResourceName(const QString& name);
+
+  // Whether the named picture exists and parses.
+  static bool PictureExists(const QString& name);
+  static QString PicturePath(const QString& name);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString resourceName_;
+  QSvgRenderer* renderer_ = nullptr;
+};

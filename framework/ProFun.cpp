@@ -1,0 +1,72 @@
+#include "framework/ProFun.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLocale>
+
+#include "framework/CheckedMath.h"
+#include "framework/NumberText.h"
+
+namespace ProFun {
+
+bool AutoErase = false;
+
+namespace {
+
+char16_t systemDecimalPoint() {
+  const QString point = QLocale::system().decimalPoint();
+  return point.size() == 1 ? point.at(0).unicode() : u'.';
+}
+
+char16_t& separatorStore() {
+  static char16_t separator = systemDecimalPoint();
+  return separator;
+}
+
+}  // namespace
+
+char16_t DecimalSeparator() { return separatorStore(); }
+void SetDecimalSeparator(char16_t separator) { separatorStore() = separator; }
+void ReadDecimalSeparator() { separatorStore() = systemDecimalPoint(); }
+
+QString FilterNumberText(const QString& text) {
+  return QString::fromStdU16String(NumberText::FilterOnce(text.toStdU16String(), DecimalSeparator()));
+}
+
+QString FilteredFieldText(const QString& text) {
+  return QString::fromStdU16String(NumberText::Filter(text.toStdU16String(), DecimalSeparator()));
+}
+
+long double TextToNumber(const QString& text) {
+  const NumberText::Parsed parsed = NumberText::Parse(text.toStdU16String(), DecimalSeparator());
+  if (parsed.status != NumberText::Parsed::Status::Ok) throw Checked::NotANumberText(text.toStdString());
+  return parsed.value;
+}
+
+QString NumberToText(double value) {
+  return QString::fromStdU16String(NumberText::Format(value, DecimalSeparator()));
+}
+
+}  // namespace ProFun
+
+namespace ProFun {
+namespace {
+
+class LocaleWatcher : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::LocaleChange) ReadDecimalSeparator();
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+}  // namespace
+
+void FollowSystemLocale(QCoreApplication* application) {
+  application->installEventFilter(new LocaleWatcher(application));
+}
+
+}  // namespace ProFun

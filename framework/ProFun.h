@@ -1,0 +1,36 @@
+#pragma once
+// The shared unit of the numeric fields: the typing filter, the auto-erase switch and the decimal
+// separator that the filter, the conversion and the result format all use.
+
+#include <QString>
+
+namespace ProFun {
+
+// Clicking a numeric field empties it; off at every start, never stored.
+extern bool AutoErase;
+
+// The decimal separator D: the system locale's decimal point, read at start and on a locale change.
+char16_t DecimalSeparator();
+void SetDecimalSeparator(char16_t separator);
+void ReadDecimalSeparator();
+
+// One pass of the filter with the current separator.
+QString FilterNumberText(const QString& text);
+
+// The text a field shows after a user edit: the filter's fixed point.
+QString FilteredFieldText(const QString& text);
+
+// Conversion and format with the current separator; errors as Checked::CalcError.
+long double TextToNumber(const QString& text);
+QString NumberToText(double value);
+
+}  // namespace ProFun
+
+class QCoreApplication;
+
+namespace ProFun {
+
+// Reads the separator again whenever the application hears of a change of the system locale.
+void FollowSystemLocale(QCoreApplication* application);
+
+}  // namespace ProFun

@@ -1,0 +1,50 @@
+#include "framework/UnitSelector.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace UnitSelector {
+namespace {
+
+// Swallows every key that types a character (Backspace and Enter too); Tab, arrows, Delete and
+// shortcuts such as Ctrl+V keep their effect.
+class KeyGuard : public QObject {
+ public:
+  KeyGuard(QComboBox* selector) : QObject(selector), selector_(selector) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      const bool navigation = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+      const bool shortcut = key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier);
+      if (!key->text().isEmpty() && !navigation && !shortcut) return true;
+    } else if (event->type() == QEvent::FocusOut) {
+      RestoreUnmatchedText(selector_);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QComboBox* selector_;
+};
+
+}  // namespace
+
+void Install(QComboBox* selector) {
+  selector->setEditable(true);
+  selector->setInsertPolicy(QComboBox::NoInsert);
+  selector->setCompleter(nullptr);
+  auto* guard = new KeyGuard(selector);
+  selector->installEventFilter(guard);
+  if (selector->lineEdit()) selector->lineEdit()->installEventFilter(guard);
+}
+
+void RestoreUnmatchedText(QComboBox* selector) {
+  if (selector->count() == 0) return;
+  if (selector->findText(selector->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0) return;
+  selector->setEditText(selector->itemText(selector->currentIndex() < 0 ? 0 : selector->currentIndex()));
+}
+
+}  // namespace UnitSelector

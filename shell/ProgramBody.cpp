@@ -1,0 +1,31 @@
+#include "shell/ProgramBody.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPointer>
+
+#include "framework/MessageBoxes.h"
+#include "framework/ProFun.h"
+#include "shell/Unit1.h"
+
+int RunProgram(int& argc, char** argv, const std::function<void(QWidget*)>& beforeLoop) {
+  QApplication application(argc, argv);
+  ProFun::ReadDecimalSeparator();
+  ProFun::FollowSystemLocale(&application);
+  // The title names the error boxes; it is not set as the display name, which Qt would append to
+  // every window title.
+  QApplication::setApplicationName(MessageBoxes::ApplicationTitle());
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/app.xpm")));
+
+  auto* mainWindow = new TForm1();
+  mainWindow->setAttribute(Qt::WA_DeleteOnClose);
+  mainWindow->show();
+  if (beforeLoop) beforeLoop(mainWindow);
+  const int result = QApplication::exec();
+
+  QList<QPointer<QWidget>> leftOpen;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (!window->parentWidget()) leftOpen.append(window);
+  for (const QPointer<QWidget>& window : leftOpen) delete window.data();
+  return result;
+}
