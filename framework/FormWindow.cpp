@@ -19,10 +19,15 @@ void installFontFallbacks() {
 
 FormWindow::FormWindow(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  setWindowIcon(WindowIcon());
-  setFont(FormFont());
+  ApplyFormLook(this);
+}
+
+void FormWindow::ApplyFormLook(QWidget* window, Qt::WindowType kind) {
+  window->setWindowFlags(kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                         Qt::MSWindowsFixedSizeDialogHint);
+  window->setWindowIcon(WindowIcon());
+  window->setFont(FormFont());
 }
 
 QFont FormWindow::PixelFont(const QString& family, int pixelHeight) {

@@ -10,6 +10,10 @@ class FormWindow : public QWidget {
  public:
   explicit FormWindow(QWidget* parent = nullptr);
 
+  // The look every window of the program shares, also for windows that are no FormWindow (the main
+  // window, the About dialog): title bar without maximise button, window icon, form font.
+  static void ApplyFormLook(QWidget* window, Qt::WindowType kind = Qt::Window);
+
   // The form font: "MS Sans Serif", 11 pixels, falling back to the platform's sans-serif faces.
   static QFont FormFont();
   // A font by family and pixel height, with the same fallbacks.

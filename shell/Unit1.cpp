@@ -15,10 +15,7 @@
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   ui.setupUi(this);
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  setWindowIcon(WindowIcon());
-  setFont(FormWindow::FormFont());
+  FormWindow::ApplyFormLook(this);
   ui.Label1->setFont(FormWindow::PixelFont(QStringLiteral("Arial"), 27));
   ui.Label1->adjustSize();
   layout()->setSizeConstraint(QLayout::SetFixedSize);  // the client area stays 758 x 107

@@ -1,3 +1,88 @@
 #include "shell/Unit4.h"
 
-TForm4::TForm4(QWidget* parent) : QDialog(parent) { setObjectName("TForm4"); }
+#include <QDesktopServices>
+#include <QMouseEvent>
+#include <QUrlQuery>
+
+#include "framework/Colours.h"
+#include "framework/FormWindow.h"
+
+namespace {
+
+// Set by the build, so a packager can put the real ones in without touching the code.
+QString ContactAddress() { return QStringLiteral(ZORTEK_CONTACT_ADDRESS); }
+QString ForumHost() { return QStringLiteral(ZORTEK_FORUM_HOST); }
+
+}  // namespace
+
+TForm4::TForm4(QWidget* parent) : QDialog(parent) {
+  ui.setupUi(this);
+  FormWindow::ApplyFormLook(this, Qt::Dialog);
+  QPalette silver = palette();
+  silver.setColor(QPalette::Window, Colours::Silver);
+  setPalette(silver);
+  setAutoFillBackground(true);
+
+  ui.Label5->setText(ContactAddress());
+  QFont mailFont = FormWindow::PixelFont(QStringLiteral("Arial"), 27);
+  mailFont.setUnderline(true);
+  ui.Label5->setFont(mailFont);
+  ui.Label6->setText(QStringLiteral("Или на форум") + u' ' + ForumHost());
+  ui.Label6->setFont(FormWindow::PixelFont(QStringLiteral("MS Sans Serif"), 21));
+
+  // Labels take the size of their text, so a link reacts only over its own words.
+  for (QLabel* label : {ui.Label1, ui.Label2, ui.Label4, ui.Label5, ui.Label6}) label->adjustSize();
+  for (QLabel* link : {ui.Label5, ui.Label6}) {
+    LinkMouseLeave(link);
+    link->installEventFilter(this);
+  }
+  setFixedSize(size());
+}
+
+QUrl TForm4::MailLink() {
+  QUrl link;
+  link.setScheme(QStringLiteral("mailto"));
+  link.setPath(ContactAddress());
+  QUrlQuery query;
+  query.addQueryItem(QStringLiteral("subject"), QStringLiteral("Калькулятор"));
+  link.setQuery(query);
+  return link;
+}
+
+QUrl TForm4::ForumPage() {
+  return QUrl(QStringLiteral("http://") + ForumHost() + QStringLiteral("/index.php?showtopic=4613&hl="));
+}
+
+bool TForm4::eventFilter(QObject* watched, QEvent* event) {
+  auto* link = qobject_cast<QLabel*>(watched);
+  if (link != ui.Label5 && link != ui.Label6) return QDialog::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::Enter:
+      LinkMouseEnter(link);
+      break;
+    case QEvent::Leave:
+      LinkMouseLeave(link);
+      break;
+    case QEvent::MouseButtonRelease: {
+      // A click is a left press and release over the label.
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      if (mouse->button() == Qt::LeftButton && link->rect().contains(mouse->position().toPoint())) {
+        if (link == ui.Label5)
+          Label5Click();
+        else
+          Label6Click();
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+// If nothing is registered for mail or web links, the request fails quietly.
+void TForm4::Label5Click() { QDesktopServices::openUrl(MailLink()); }
+void TForm4::Label6Click() { QDesktopServices::openUrl(ForumPage()); }
+
+void TForm4::LinkMouseEnter(QLabel* link) { Colours::SetTextColour(link, Colours::Red); }
+void TForm4::LinkMouseLeave(QLabel* link) { Colours::SetTextColour(link, Colours::Lime); }
