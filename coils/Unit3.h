@@ -1,14 +1,25 @@
 #pragma once
-// Single-layer cylindrical coil: turns, diameters, winding length or inductance.
+// Single-layer cylindrical coil: turns, former diameter, wire diameter, winding length or inductance,
+// and whether the coil keeps the two winding rules.
 
 #include "framework/CalcWindow.h"
+#include "ui_Unit3.h"
 
 class TForm3 : public CalcWindow {
   Q_OBJECT
 
  public:
+  // Lengths in millimetres, L in microhenries.
   struct State {
-    int SolvedField = 0;
+    double W = 0;   // turns
+    double Dk = 0;  // former diameter
+    double Dp = 0;  // wire diameter
+    double J = 0;   // winding length
+    double L = 0;   // inductance
+    double D = 0;   // diameter at the wire centres, Dk + Dp
+    double T1 = 0;  // kept by the diameter formulas
+    double T2 = 0;
+    int SolvedField = 0;  // 1 W, 2 Dk, 3 Dp, 4 J, 5 L
   };
   static State state;
   static void ResetState() { state = State{}; }
@@ -16,5 +27,16 @@ class TForm3 : public CalcWindow {
   explicit TForm3(QWidget* parent = nullptr);
 
  protected:
-  void Answer() override {}
+  void Answer() override;
+  void Clear() override;
+
+ private:
+  // The one zero field computed from the other four; false is a silent stop.
+  bool SolveZeroField();
+  // D from W, J and L: the coil formula solved as a quadratic in D, positive root.
+  static long double CentreDiameter();
+  // The proportion and turns-fit rules on the current values.
+  void CheckRules();
+
+  Ui::TForm3 ui;
 };

@@ -1,0 +1,382 @@
+// The single-layer coil window: each of the five quantities computed from the other four, the two
+// winding rules, the clicks that give a result back and the clear.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <cmath>
+
+#include "coils/Unit3.h"
+#include "framework/Colours.h"
+#include "framework/NumberText.h"
+#include "framework/PictureBox.h"
+#include "framework/ProFun.h"
+#include "support/TestSupport.h"
+
+using namespace TestSupport;
+
+namespace {
+
+// The coil formula, lengths in millimetres, L in microhenries.
+long double Inductance(long double W, long double D, long double J) { return 0.001L * W * W * D / (J / D + 0.46L); }
+
+// Texts as the user types them with the "," separator.
+QString Text(long double value) { return QString::fromStdU16String(NumberText::Format(double(value), u',')); }
+
+}  // namespace
+
+class SingleLayerCoilTest : public QObject {
+  Q_OBJECT
+
+ private:
+  TForm3* window = nullptr;
+
+  QLineEdit* field(int n) const { return window->findChild<QLineEdit*>(QString("Edit%1").arg(n)); }
+  QLabel* label(int n) const { return window->findChild<QLabel*>(QString("Label%1").arg(n)); }
+  QPushButton* button(int n) const { return window->findChild<QPushButton*>(QString("Button%1").arg(n)); }
+
+  // Types the five texts (written with ",") over the fields; an empty text leaves the field empty.
+  void enter(const QStringList& texts) {
+    const QChar separator = ProFun::DecimalSeparator();
+    for (int n = 1; n <= 5; ++n) {
+      Erase(field(n));
+      Type(field(n), QString(texts[n - 1]).replace(',', separator));
+    }
+  }
+  void answer() { Click(button(1)); }
+
+  double number(int n) const { return double(ProFun::TextToNumber(field(n)->text())); }
+  QStringList texts() const {
+    QStringList result;
+    for (int n = 1; n <= 5; ++n) result.append(field(n)->text());
+    return result;
+  }
+  QList<int> yellowFields() const {
+    QList<int> result;
+    for (int n = 1; n <= 5; ++n)
+      if (field(n)->palette().color(QPalette::Base) == Colours::Yellow) result.append(n);
+    return result;
+  }
+  bool isRed(int n) const { return label(n)->palette().color(QPalette::WindowText) == Colours::Red; }
+  bool isNormal(int n) const {
+    return label(n)->palette().color(QPalette::WindowText) == Colours::NormalTextColour(label(n));
+  }
+
+  // A coil that breaks both rules: J / D far below 0.45 and W * Dп above J.
+  void breakBothRules() {
+    enter({"1", "10", "1", "0,1", "1"});
+    answer();
+    QVERIFY(isRed(6) && isRed(7));
+  }
+
+ private Q_SLOTS:
+  void init() {
+    ProFun::AutoErase = false;
+    ProFun::SetDecimalSeparator(u',');
+    TForm3::ResetState();
+    window = new TForm3;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+  }
+
+  void cleanup() { CloseAllWindows(); }
+
+  void looksAsDesigned() {
+    QCOMPARE(window->windowTitle(), QString("Однослойная цилиндрическая."));
+    QCOMPARE(window->size(), QSize(364, 209));
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+
+    const QList<QPair<QString, QString>> captions{
+        {"Label1", "Количество витков W"},    {"Label2", "Диаметр каркаса Dк (мм)"},
+        {"Label3", "Диаметр провода Dп (мм)"}, {"Label4", "Длинна намотки J (мм)"},
+        {"Label5", "Индуктивность L (мкГн)"},  {"Label6", "0.45 < J/(Dк+Dп) < 2.5"},
+        {"Label7", "J >= W*Dп"},               {"Button1", "Ответ"},
+        {"Button2", "Очистить"}};
+    for (const auto& [name, caption] : captions) {
+      auto* widget = window->findChild<QWidget*>(name);
+      QVERIFY2(widget, qPrintable(name));
+      const QString text = widget->property("text").toString();
+      QCOMPARE(text, caption);
+      // The whole caption fits.
+      QVERIFY2(widget->fontMetrics().horizontalAdvance(text) <= widget->width(), qPrintable(name));
+    }
+    for (int n = 1; n <= 5; ++n) QCOMPARE(field(n)->text(), QString("0"));
+    QCOMPARE(label(6)->textFormat(), Qt::PlainText);
+
+    auto* picture = window->findChild<PictureBox*>("Image1");
+    QVERIFY(picture);
+    QCOMPARE(picture->resourceName(), QString("single_layer_coil"));
+    QVERIFY(PictureBox::PictureExists(picture->resourceName()));
+    QCOMPARE(picture->size(), QSize(135, 115));
+    QCOMPARE(picture->parentWidget()->objectName(), QString("Panel1"));
+    QVERIFY(picture->parentWidget()->contentsRect().contains(picture->geometry()));
+
+    // Every control inside the client area and none over another.
+    const QList<QWidget*> controls = window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget* control : controls) {
+      QVERIFY2(window->rect().contains(control->geometry()), qPrintable(control->objectName()));
+      for (QWidget* other : controls)
+        if (other != control)
+          QVERIFY2(!control->geometry().intersects(other->geometry()),
+                   qPrintable(control->objectName() + " overlaps " + other->objectName()));
+    }
+  }
+
+  // Tab runs from "Ответ" through the fields to "Очистить" and round; the picture panel takes no focus.
+  void focusAndTabOrder() {
+    QCOMPARE(window->focusWidget(), button(1));
+    QStringList order;
+    for (QWidget* widget = button(1)->nextInFocusChain(); widget != button(1); widget = widget->nextInFocusChain())
+      if (widget->focusPolicy() & Qt::TabFocus) order.append(widget->objectName());
+    QCOMPARE(order, (QStringList{"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Button2"}));
+    QCOMPARE(window->findChild<QWidget*>("Panel1")->focusPolicy(), Qt::NoFocus);
+  }
+
+  void solvesTheZeroField_data() {
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<int>("solved");
+    QTest::addColumn<double>("about");  // the known value, to three digits
+    QTest::addColumn<bool>("proportionRed");
+    QTest::addColumn<bool>("fitRed");
+
+    QTest::newRow("inductance") << QStringList{"10", "10", "1", "10", "0"} << QChar(',') << 5 << 0.803 << false << false;
+    QTest::newRow("turns, from an emptied field, with a fraction")
+        << QStringList{"", "10", "1", "10", "0,8"} << QChar(',') << 1 << 9.98 << false << false;
+    QTest::newRow("former diameter") << QStringList{"10", "0", "1", "10", "0,8"} << QChar(',') << 2 << 9.97 << false << false;
+    QTest::newRow("wire diameter") << QStringList{"10", "10", "0", "10", "0,8"} << QChar(',') << 3 << 0.972 << false << false;
+    QTest::newRow("winding length, point separator")
+        << QStringList{"10", "10", "1", "0", "0,8"} << QChar('.') << 4 << 10.07 << false << false;
+    // J / D too small for the inductance: a negative length breaks both rules.
+    QTest::newRow("negative winding length") << QStringList{"1", "10", "1", "0", "1"} << QChar(',') << 4 << -4.939 << true << true;
+    // The wire alone is thicker than the diameter the coil needs.
+    QTest::newRow("negative former diameter")
+        << QStringList{"10", "0", "20", "10", "0,8"} << QChar(',') << 2 << -9.03 << false << true;
+  }
+
+  void solvesTheZeroField() {
+    QFETCH(QStringList, inputs);
+    QFETCH(QChar, separator);
+    QFETCH(int, solved);
+    QFETCH(double, about);
+    QFETCH(bool, proportionRed);
+    QFETCH(bool, fitRed);
+
+    ProFun::SetDecimalSeparator(separator.unicode());
+    enter(inputs);
+    answer();
+
+    QCOMPARE(yellowFields(), QList<int>{solved});
+    QCOMPARE(TForm3::state.SolvedField, solved);
+    for (int n = 1; n <= 5; ++n)
+      if (n != solved) QCOMPARE(field(n)->text(), inputs[n - 1].isEmpty() ? "0" : QString(inputs[n - 1]).replace(',', separator));
+
+    const double result = number(solved);
+    QVERIFY2(std::fabs(result - about) <= 0.0015 * std::fabs(about), qPrintable(field(solved)->text()));
+    // Not rounded to the three digits: the five values satisfy the coil formula.
+    const long double L = Inductance(number(1), number(2) + number(3), number(4));
+    QVERIFY2(std::fabs(L - number(5)) <= 1e-12L * std::fabs(L), qPrintable(texts().join(" ")));
+    if (solved == 5) QCOMPARE(field(5)->text(), ProFun::NumberToText(double(L)));
+
+    QCOMPARE(isRed(6), proportionRed);
+    QCOMPARE(isRed(7), fitRed);
+    QVERIFY(isRed(6) || isNormal(6));
+    QVERIFY(isRed(7) || isNormal(7));
+  }
+
+  // With all five fields given, the window only checks the coil; each row starts from red labels.
+  void checksAGivenCoil_data() {
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<bool>("proportionRed");
+    QTest::addColumn<bool>("fitRed");
+
+    QTest::newRow("J/D = 0.45 passes") << QStringList{"1", "9", "1", "4,5", "1"} << false << false;
+    QTest::newRow("J/D below 0.45") << QStringList{"1", "9", "1", "4,49", "1"} << true << false;
+    QTest::newRow("J/D = 2.5 passes") << QStringList{"1", "9", "1", "25", "1"} << false << false;
+    QTest::newRow("J/D above 2.5") << QStringList{"1", "9", "1", "25,01", "1"} << true << false;
+    QTest::newRow("W*Dп = J passes") << QStringList{"10", "10", "1", "10", "1"} << false << false;
+    QTest::newRow("W*Dп above J") << QStringList{"10", "10", "1,01", "10", "1"} << false << true;
+    QTest::newRow("short winding") << QStringList{"1", "10", "1", "1", "5"} << true << false;
+    QTest::newRow("both broken") << QStringList{"20", "1", "1", "10", "1"} << true << true;
+  }
+
+  void checksAGivenCoil() {
+    QFETCH(QStringList, inputs);
+    QFETCH(bool, proportionRed);
+    QFETCH(bool, fitRed);
+
+    breakBothRules();
+    enter(inputs);
+    answer();
+
+    QCOMPARE(texts(), inputs);
+    QVERIFY(yellowFields().isEmpty());
+    QCOMPARE(TForm3::state.SolvedField, 0);
+    QCOMPARE(isRed(6), proportionRed);
+    QCOMPARE(isNormal(6), !proportionRed);
+    QCOMPARE(isRed(7), fitRed);
+    QCOMPARE(isNormal(7), !fitRed);
+  }
+
+  // Two zero fields stop the answer before the rules: the labels keep their colours.
+  void stopsSilently_data() {
+    QTest::addColumn<QStringList>("inputs");
+
+    QTest::newRow("W and L") << QStringList{"0", "10", "1", "10", "0"};
+    QTest::newRow("both diameters") << QStringList{"10", "0", "0", "10", "0,8"};
+    QTest::newRow("J and L") << QStringList{"10", "10", "1", "0", "0"};
+    QTest::newRow("W and an emptied Dк") << QStringList{"0", "", "1", "10", "0,8"};
+    QTest::newRow("all empty") << QStringList{"", "", "", "", ""};
+  }
+
+  void stopsSilently() {
+    QFETCH(QStringList, inputs);
+
+    breakBothRules();
+    enter(inputs);
+    answer();
+
+    QStringList expected = inputs;
+    for (QString& text : expected)
+      if (text.isEmpty()) text = "0";
+    QCOMPARE(texts(), expected);
+    QVERIFY(yellowFields().isEmpty());
+    QCOMPARE(TForm3::state.SolvedField, 0);
+    QVERIFY(isRed(6) && isRed(7));
+  }
+
+  void clickGivesTheResultBack() {
+    enter({"10", "10", "1", "10", "0"});
+    answer();
+    const double first = number(5);
+    QVERIFY(isNormal(6) && isNormal(7));
+
+    // A second answer finds no zero field and leaves the result as it is.
+    answer();
+    QCOMPARE(field(5)->text(), Text(first));
+    QCOMPARE(yellowFields(), QList<int>{5});
+
+    Click(field(1));
+    QCOMPARE(field(5)->text(), QString("0"));
+    QCOMPARE(yellowFields(), QList<int>{5});
+    QCOMPARE(field(1)->text(), QString("10"));
+
+    Erase(field(1));
+    Type(field(1), "20");
+    answer();
+    QCOMPARE(number(5), 4 * first);
+    QVERIFY(isNormal(6));
+    QVERIFY(isRed(7));  // 20 turns of 1 mm do not fit on 10 mm
+
+    // Half the wire fits again: the label turns back.
+    Click(field(3));
+    QCOMPARE(field(5)->text(), QString("0"));
+    Erase(field(3));
+    Type(field(3), "0,5");
+    answer();
+    QCOMPARE(field(5)->text(), Text(Inductance(20, 10.5L, 10)));
+    QVERIFY(isNormal(6) && isNormal(7));
+  }
+
+  // The answer does not give the last result back itself: a field zeroed without a click (by Tab)
+  // is computed from the other four, the earlier result among them.
+  void resultStaysAnInputWithoutAClick() {
+    enter({"10", "10", "1", "10", "0"});
+    answer();
+    const QString L = field(5)->text();
+
+    Erase(field(2));
+    answer();
+    QCOMPARE(TForm3::state.SolvedField, 2);
+    QCOMPARE(field(5)->text(), L);
+    QCOMPARE(yellowFields(), (QList<int>{2, 5}));
+    QVERIFY(std::fabs(number(2) - 10) < 1e-12);
+  }
+
+  void errorsEndTheAnswerWithABox_data() {
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<int>("sought");
+    QTest::addColumn<QString>("message");
+
+    // W^2 is beyond the double range, L with it.
+    QTest::newRow("overflow") << QStringList{"1" + QString(200, '0'), "10", "1", "10", "0"} << 5
+                              << "Floating point overflow.";
+    // T1 = 0.01 W^2 / L underflows to zero when stored, and the diameter divides by it.
+    QTest::newRow("division by zero") << QStringList{"0," + QString(199, '0') + "1", "0", "1", "10", "1"} << 2
+                                      << "Floating point division by zero.";
+  }
+
+  void errorsEndTheAnswerWithABox() {
+    QFETCH(QStringList, inputs);
+    QFETCH(int, sought);
+    QFETCH(QString, message);
+
+    breakBothRules();
+    enter(inputs);
+    QCOMPARE(texts(), inputs);
+    BoxCatcher boxes;
+    answer();
+    QTRY_COMPARE(boxes.texts(), QStringList{message});
+
+    QCOMPARE(field(sought)->text(), QString("0"));
+    QVERIFY(yellowFields().isEmpty());
+    QVERIFY(isRed(6) && isRed(7));
+  }
+
+  // A negative winding length left in its field, with more turns typed over W without a click:
+  // the diameter's root is of a negative number.
+  void negativeRootIsAnError() {
+    enter({"1", "10", "1", "0", "1"});
+    answer();
+    QVERIFY(number(4) < 0);
+
+    Erase(field(2));
+    Erase(field(1));
+    Type(field(1), "10");
+    BoxCatcher boxes;
+    answer();
+    QTRY_COMPARE(boxes.texts(), QStringList{"Invalid floating point operation."});
+    QCOMPARE(field(2)->text(), QString("0"));
+    QCOMPARE(yellowFields(), QList<int>{4});
+  }
+
+  void clearResetsFieldsAndLabels() {
+    enter({"20", "10", "1", "0,1", "0"});
+    answer();
+    QVERIFY(isRed(6) && isRed(7));
+    QCOMPARE(yellowFields(), QList<int>{5});
+
+    Click(button(2));
+    QCOMPARE(texts(), QStringList(5, "0"));
+    QVERIFY(yellowFields().isEmpty());
+    QVERIFY(isNormal(6) && isNormal(7));
+    QCOMPARE(TForm3::state.SolvedField, 0);
+
+    // Nothing is solved any more: a click leaves the other fields alone.
+    Erase(field(5));
+    Type(field(5), "3");
+    Click(field(1));
+    QCOMPARE(field(5)->text(), QString("3"));
+  }
+
+  void autoEraseEmptiesTheClickedField() {
+    enter({"10", "10", "1", "10", "0"});
+    answer();
+    ProFun::AutoErase = true;
+
+    Click(field(2));
+    QCOMPARE(field(2)->text(), QString());
+    QCOMPARE(field(5)->text(), QString("0"));
+    QCOMPARE(field(1)->text(), QString("10"));
+
+    // The solved field itself is left alone.
+    Type(field(5), "1");
+    Click(field(5));
+    QCOMPARE(field(5)->text(), QString("1"));
+  }
+};
+
+QTEST_MAIN(SingleLayerCoilTest)
+#include "single_layer_coil_test.moc"
