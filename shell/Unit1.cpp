@@ -21,7 +21,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   layout()->setSizeConstraint(QLayout::SetFixedSize);  // the client area stays 758 x 107
 
   // A submenu's own item carries the item's name too (N1, N3, ...).
-  for (QMenu* menu : findChildren<QMenu*>()) menu->menuAction()->setObjectName(menu->objectName());
+  // Popups are windows of their own and get the menu bar's font explicitly.
+  for (QMenu* menu : findChildren<QMenu*>()) {
+    menu->menuAction()->setObjectName(menu->objectName());
+    menu->setFont(font());
+  }
 
   const std::pair<QAction*, void (TForm1::*)()> handlers[] = {
       {ui.N6, &TForm1::N6Click},   {ui.N22, &TForm1::N22Click},     {ui.N2, &TForm1::N2Click},

@@ -1,0 +1,109 @@
+// The window gallery: draws every window of the program into PNG files, the main window also with
+// each of its menus and submenus opened, so that the windows can be looked at without a display.
+//
+//   zortek_gallery <out-folder> [--scale N]
+//
+// --scale N draws N device pixels for every pixel of the windows (it sets QT_SCALE_FACTOR; a
+// QT_SCALE_FACTOR already in the environment does the same). The offscreen platform is used unless
+// QT_QPA_PLATFORM names another. Files: <class>.png per window (the client area, no frame) and
+// <class>-menu-<item>[-<subitem>].png per opened menu chain. The written paths go to stdout.
+// Numbers show the "," separator, as on a Russian desktop.
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QMainWindow>
+#include <QTemporaryFile>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "GalleryWindows.h"
+#include "MenuShots.h"
+#include "framework/ProFun.h"
+
+namespace {
+
+// The offscreen platform notes every raise and keyboard grab of the popups it cannot do; the notes say
+// nothing about the pictures.
+QtMessageHandler otherMessages = nullptr;
+
+void DropPlatformNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+  if (otherMessages) otherMessages(type, context, message);
+}
+
+int Usage() {
+  std::fprintf(stderr, "usage: zortek_gallery <out-folder> [--scale N]\n");
+  return 2;
+}
+
+bool Save(const QImage& image, const QDir& folder, const QString& name) {
+  const QString path = folder.filePath(name + QStringLiteral(".png"));
+  if (!image.save(path, "PNG")) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(QDir::toNativeSeparators(path)));
+    return false;
+  }
+  std::printf("%s\n", qPrintable(QDir::toNativeSeparators(path)));
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const char* outFolder = nullptr;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "--scale") {
+      if (++i == argc || std::atof(argv[i]) <= 0) return Usage();
+      qputenv("QT_SCALE_FACTOR", argv[i]);
+    } else if (!outFolder && !argument.starts_with("-")) {
+      outFolder = argv[i];
+    } else {
+      return Usage();
+    }
+  }
+  if (!outFolder) return Usage();
+  // The offscreen screen is 800 x 600 device pixels unless told otherwise: too small for the main
+  // window and its menus at a larger scale, which would push the popups aside.
+  QTemporaryFile screenConfig(QDir::tempPath() + QStringLiteral("/zortek_gallery_XXXXXX.json"));
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  if (platform.isEmpty() || platform == "offscreen") {
+    if (!screenConfig.open()) return 1;
+    screenConfig.write(R"({"screens": [{"name": "gallery", "x": 0, "y": 0, "width": 4000, "height": 3000,
+                         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    screenConfig.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screenConfig.fileName()));
+  }
+
+  otherMessages = qInstallMessageHandler(DropPlatformNotes);
+  QApplication application(argc, argv);
+  // Animated menus would be grabbed half drawn.
+  QApplication::setEffectEnabled(Qt::UI_AnimateMenu, false);
+  QApplication::setEffectEnabled(Qt::UI_FadeMenu, false);
+  ProFun::SetDecimalSeparator(u',');
+
+  const QDir folder(QString::fromLocal8Bit(outFolder));
+  if (!QDir().mkpath(folder.path())) {
+    std::fprintf(stderr, "cannot create %s\n", outFolder);
+    return 1;
+  }
+
+  bool saved = true;
+  for (const GalleryWindow& entry : kGalleryWindows) {
+    const QString name = QString::fromLatin1(entry.name);
+    QWidget* window = entry.create();
+    window->show();
+    Settle();
+    saved &= Save(window->grab().toImage(), folder, name);
+    if (auto* mainWindow = qobject_cast<QMainWindow*>(window)) {
+      ForEachOpenMenu(mainWindow, [&](const QString& chain, const QImage& image) {
+        saved &= Save(image, folder, name + QStringLiteral("-menu-") + chain);
+      });
+    }
+    delete window;
+    Settle();
+  }
+  return saved ? 0 : 1;
+}
