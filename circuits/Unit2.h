@@ -1,14 +1,24 @@
 #pragma once
-// LC circuit: capacitance, inductance or resonant frequency, and the quarter wave.
+// LC circuit: capacitance, inductance or resonant frequency by the Thomson formula, and the quarter wave.
+
+#include <cstdint>
 
 #include "framework/CalcWindow.h"
+#include "ui_Unit2.h"
 
 class TForm2 : public CalcWindow {
   Q_OBJECT
 
  public:
+  // Kept for the class: a reopened window starts from what the last one left.
   struct State {
-    int SolvedField = 0;
+    double C = 0;         // in the units of ComboBox1
+    double L = 0;         // in the units of ComboBox2
+    double F = 0;         // in the units of ComboBox3
+    std::int32_t mC = 0;  // C * mC is picofarads
+    std::int32_t mL = 0;  // L * mL is microhenries
+    double mF = 0;        // F / mF is megahertz
+    int SolvedField = 0;  // 1 = C, 2 = L, 3 = F
   };
   static State state;
   static void ResetState() { state = State{}; }
@@ -16,5 +26,10 @@ class TForm2 : public CalcWindow {
   explicit TForm2(QWidget* parent = nullptr);
 
  protected:
-  void Answer() override {}
+  void Answer() override;
+
+ private:
+  void ShowQuarterWave();
+
+  Ui::TForm2 ui;
 };

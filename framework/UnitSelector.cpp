@@ -17,7 +17,9 @@ class KeyGuard : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::KeyPress) {
       const auto* key = static_cast<QKeyEvent*>(event);
-      const bool navigation = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+      // X11 and Wayland attach the text "\x7f" to Delete, which still types no character.
+      const bool navigation =
+          key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Delete;
       const bool shortcut = key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier);
       if (!key->text().isEmpty() && !navigation && !shortcut) return true;
     } else if (event->type() == QEvent::FocusOut) {

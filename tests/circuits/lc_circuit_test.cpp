@@ -1,0 +1,405 @@
+// The LC circuit window: its look, the Thomson formula for each of C, L and F, the quarter wave, and
+// how the solved field, clicks, clearing and the unit selectors behave.
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <cmath>
+#include <memory>
+
+#include "circuits/Unit2.h"
+#include "framework/NumberText.h"
+#include "framework/PictureBox.h"
+#include "framework/ProFun.h"
+#include "support/TestSupport.h"
+
+using namespace TestSupport;
+
+namespace {
+
+const QColor kYellow(0xFF, 0xFF, 0x00);
+
+// The expected result text, written with "," as the test tables are.
+QString text(long double value) {
+  return QString::fromStdU16String(NumberText::Format(static_cast<double>(value), u','));
+}
+
+// A table text in the separator of the run.
+QString withSeparator(QString text, QChar separator) { return text.replace(u',', separator); }
+
+// The quarter wave from the frequency as the field holds it (a double) and the frequency unit.
+QString quarterWave(long double frequency, long double unitsPerMegahertz) {
+  return text(300 * unitsPerMegahertz / (4 * static_cast<long double>(static_cast<double>(frequency))));
+}
+
+}  // namespace
+
+class LcCircuitTest : public QObject {
+  Q_OBJECT
+
+ private:
+  TForm2* window = nullptr;
+  // Every message box is caught, so a wrong one fails the test instead of waiting for a click.
+  std::unique_ptr<BoxCatcher> boxes;
+  QStringList expectedBoxes;
+
+  template <class W = QWidget>
+  W* control(const char* name) {
+    W* found = window->findChild<W*>(name);
+    if (!found) qFatal("no control %s", name);
+    return found;
+  }
+  QLineEdit* edit(int number) { return control<QLineEdit>(qPrintable(QString("Edit%1").arg(number))); }
+  QComboBox* combo(int number) { return control<QComboBox>(qPrintable(QString("ComboBox%1").arg(number))); }
+
+  void enter(int number, const QString& value) {
+    Erase(edit(number));
+    Type(edit(number), value);
+  }
+  void answer() { Click(control<QPushButton>("Button1")); }
+  void clear() { Click(control<QPushButton>("Button2")); }
+  bool yellow(int number) { return edit(number)->palette().color(QPalette::Base) == kYellow; }
+
+  // 100 pF and 10 uH: the frequency field is solved, in MHz.
+  void solveFrequency() {
+    enter(1, "100");
+    enter(2, "10");
+    answer();
+    QCOMPARE(TForm2::state.SolvedField, 3);
+  }
+
+  void openWindow() {
+    window = new TForm2();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+  }
+
+ private Q_SLOTS:
+  void init() {
+    ProFun::AutoErase = false;
+    ProFun::SetDecimalSeparator(u',');
+    TForm2::ResetState();
+    boxes = std::make_unique<BoxCatcher>();
+    expectedBoxes.clear();
+    openWindow();
+  }
+
+  void cleanup() {
+    CloseAllWindows();
+    const QStringList shown = boxes->texts();
+    boxes.reset();
+    QCOMPARE(shown, expectedBoxes);
+  }
+
+  void looksAsDesigned() {
+    QCOMPARE(window->objectName(), QString("TForm2"));
+    QCOMPARE(window->windowTitle(), QString("Расчет контура."));
+    QCOMPARE(window->size(), QSize(384, 176));
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(control<QLineEdit>("Edit4")->isReadOnly());
+
+    auto* picture = control<PictureBox>("Image1");
+    QCOMPARE(picture->parentWidget(), control<QFrame>("Panel1"));
+    QCOMPARE(picture->size(), QSize(101, 65));
+    QCOMPARE(picture->property("resourceName").toString(), QString("lc_circuit"));
+    QVERIFY(PictureBox::PictureExists("lc_circuit"));
+
+    // Every control lies inside the window, no two overlap, and every caption fits its control.
+    const QList<QWidget*> controls = window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget* a : controls) {
+      QVERIFY2(window->rect().contains(a->geometry()), qPrintable(a->objectName()));
+      for (QWidget* b : controls)
+        QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
+                 qPrintable(a->objectName() + " overlaps " + b->objectName()));
+      if (auto* label = qobject_cast<QLabel*>(a))
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
+      if (auto* button = qobject_cast<QPushButton*>(a))
+        QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) < button->width() - 8);
+    }
+  }
+
+  void captionsAndDefaults_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QStringList>("items");  // a selector's units; empty for other controls
+    const QStringList none;
+    QTest::newRow("Label1") << "Label1" << "Ёмкость  С" << none;
+    QTest::newRow("Label2") << "Label2" << "Индуктивность  L" << none;
+    QTest::newRow("Label3") << "Label3" << "Частота  F" << none;
+    QTest::newRow("Label4") << "Label4" << "Четверь волны (Метр)" << none;
+    QTest::newRow("Button1") << "Button1" << "Ответ" << none;
+    QTest::newRow("Button2") << "Button2" << "Очистить" << none;
+    for (const char* field : {"Edit1", "Edit2", "Edit3", "Edit4"}) QTest::newRow(field) << field << "0" << none;
+    QTest::newRow("ComboBox1") << "ComboBox1" << "пФ" << QStringList{"пФ", "нФ", "мкФ"};
+    QTest::newRow("ComboBox2") << "ComboBox2" << "мкГн" << QStringList{"мкГн", "мГн", "Гн"};
+    QTest::newRow("ComboBox3") << "ComboBox3" << "мГц" << QStringList{"гГц", "мГц", "кГц"};
+  }
+
+  void captionsAndDefaults() {
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    QFETCH(QStringList, items);
+    QWidget* widget = control(qPrintable(name));
+    if (auto* selector = qobject_cast<QComboBox*>(widget)) {
+      QCOMPARE(selector->currentText(), shown);
+      QStringList texts;
+      for (int i = 0; i < selector->count(); ++i) texts << selector->itemText(i);
+      QCOMPARE(texts, items);
+    } else {
+      QCOMPARE(widget->property("text").toString(), shown);
+    }
+  }
+
+  void opensOnAnswerAndTabsInOrder() {
+    QCOMPARE(QApplication::focusWidget(), control("Button1"));
+    QStringList order;
+    for (int i = 0; i < 9; ++i) {
+      QWidget* focused = QApplication::focusWidget();
+      if (auto* selector = qobject_cast<QComboBox*>(focused->parentWidget())) focused = selector;
+      order << focused->objectName();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    // The panel around the picture takes no focus.
+    QCOMPARE(order, QStringList({"Button1", "Edit1", "Edit2", "Edit3", "Button2", "ComboBox1", "ComboBox2",
+                                 "ComboBox3", "Edit4"}));
+  }
+
+  // One press with C, L and F typed (the sought one "0") and their units picked.
+  void answerSolvesTheZeroField_data() {
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QStringList>("typed");  // C, L, F
+    QTest::addColumn<QStringList>("units");
+    QTest::addColumn<int>("solved");  // 0: no field is zero
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("quarter");
+
+    // 100 pF and 10 uH resonate at 159 / sqrt(1000) MHz; typed numbers are doubles.
+    const long double root = std::sqrt(1000.0L);
+    const long double nanoMilli = std::sqrt(static_cast<long double>(0.47) * 2.2 * 1000 * 1000);
+    // The gigahertz multiplier is a stored double, the double nearest 0.001.
+    const long double milli = 0.001;
+    const long double gigahertz = static_cast<long double>(0.015) / milli;
+    struct Row {
+      const char* name;
+      QStringList typed, units;
+      int solved;
+      QString result, quarter;
+    };
+    const Row rows[] = {
+        {"F in MHz", {"100", "10", "0"}, {"пФ", "мкГн", "мГц"}, 3, text(159 / root), quarterWave(159 / root, 1)},
+        {"F in kHz", {"100", "10", "0"}, {"пФ", "мкГн", "кГц"}, 3, text(159 * 1000 / root),
+         quarterWave(159 * 1000 / root, 1000)},
+        // These show in the last digit whether the arithmetic is extended.
+        {"F in GHz", {"22", "35", "0"}, {"пФ", "мкГн", "гГц"}, 3, text(159 * milli / std::sqrt(35.0L * 22)),
+         quarterWave(159 * milli / std::sqrt(35.0L * 22), milli)},
+        {"F extended", {"1", "12", "0"}, {"пФ", "мкГн", "мГц"}, 3, text(159 / std::sqrt(12.0L)),
+         quarterWave(159 / std::sqrt(12.0L), 1)},
+        {"F from nF and mH", {"2,2", "0,47", "0"}, {"нФ", "мГн", "кГц"}, 3, text(159 * 1000 / nanoMilli),
+         quarterWave(159 * 1000 / nanoMilli, 1000)},
+        {"C from F in kHz", {"0", "10", "5000"}, {"пФ", "мкГн", "кГц"}, 1, "101,124", "15"},
+        {"C from F in MHz", {"0", "10", "5"}, {"пФ", "мкГн", "мГц"}, 1, "101,124", "15"},
+        {"C in nF", {"0", "10", "5"}, {"нФ", "мкГн", "мГц"}, 1, "0,101124", "15"},
+        {"C from F in GHz", {"0", "12", "0,015"}, {"пФ", "мкГн", "гГц"}, 1,
+         text(25281 / (gigahertz * gigahertz * 12)), quarterWave(0.015, milli)},
+        {"C below 1E-4", {"0", "1", "1000"}, {"пФ", "Гн", "мГц"}, 1, "2,5281E-8", "0,075"},
+        {"L from C and F", {"100", "0", "5"}, {"пФ", "мкГн", "мГц"}, 2, "10,1124", "15"},
+        {"L in mH", {"100", "0", "5"}, {"пФ", "мГн", "мГц"}, 2, "0,0101124", "15"},
+        {"L from C in uF", {"1", "0", "2"}, {"мкФ", "Гн", "кГц"}, 2, text(25281 / (0.002L * 0.002L * 1e6L * 1e6L)),
+         "37500"},
+        {"no zero field", {"100", "10", "7"}, {"пФ", "мкГн", "кГц"}, 0, "", text(300 * 1000 / (4 * 7.0L))},
+    };
+    for (const QChar separator : {QChar(u','), QChar(u'.')})
+      for (const Row& row : rows) {
+        QStringList typed = row.typed;
+        typed.replaceInStrings(",", separator);
+        QTest::addRow("%s, '%c'", row.name, separator.toLatin1())
+            << separator << typed << row.units << row.solved << withSeparator(row.result, separator)
+            << withSeparator(row.quarter, separator);
+      }
+  }
+
+  void answerSolvesTheZeroField() {
+    QFETCH(QChar, separator);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, units);
+    QFETCH(int, solved);
+    QFETCH(QString, result);
+    QFETCH(QString, quarter);
+    ProFun::SetDecimalSeparator(separator.unicode());
+    for (int k = 1; k <= 3; ++k) {
+      enter(k, typed[k - 1]);
+      Pick(combo(k), units[k - 1]);
+    }
+    answer();
+
+    for (int k = 1; k <= 3; ++k) {
+      QCOMPARE(edit(k)->text(), k == solved ? result : typed[k - 1]);
+      QCOMPARE(yellow(k), k == solved);
+    }
+    QCOMPARE(TForm2::state.SolvedField, solved);
+    QCOMPARE(edit(4)->text(), quarter);
+    QVERIFY(!yellow(4));
+  }
+
+  void twoZeroFieldsComputeNothing() {
+    solveFrequency();
+    const QString quarter = edit(4)->text();
+    clear();
+    Erase(edit(1));  // blank counts as zero
+    enter(3, "5");
+    answer();
+    QCOMPARE(edit(1)->text(), QString("0"));
+    QCOMPARE(edit(2)->text(), QString("0"));
+    QCOMPARE(edit(3)->text(), QString("5"));
+    for (int k = 1; k <= 3; ++k) QVERIFY(!yellow(k));
+    QCOMPARE(edit(4)->text(), quarter);
+    QCOMPARE(TForm2::state.SolvedField, 0);
+  }
+
+  void answerAgainRecomputesTheSolvedField() {
+    solveFrequency();
+    const QString first = edit(3)->text();
+    answer();
+    QCOMPARE(edit(3)->text(), first);
+
+    Click(edit(1));
+    enter(1, "400");
+    answer();
+    const long double f = 159 / std::sqrt(4000.0L);
+    QCOMPARE(edit(3)->text(), text(f));
+    QVERIFY(yellow(3));
+    QCOMPARE(edit(4)->text(), quarterWave(f, 1));
+  }
+
+  // Until "Очистить" the computed field is put back to "0" at every press, so it is the one sought,
+  // in a window opened again as well.
+  void solvedFieldStaysUntilClear() {
+    solveFrequency();
+    // Tabbing in and typing is no click: C emptied and F given still leave F the sought field.
+    Erase(edit(1));
+    enter(3, "5");
+    answer();
+    QCOMPARE(edit(1)->text(), QString("0"));
+    QCOMPARE(edit(3)->text(), QString("0"));
+    QVERIFY(!yellow(1));
+
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    openWindow();
+    QVERIFY(!yellow(3));
+    enter(2, "10");
+    enter(3, "5");
+    answer();
+    QCOMPARE(edit(1)->text(), QString("0"));
+    QCOMPARE(edit(3)->text(), QString("0"));
+    QVERIFY(!yellow(1));
+
+    clear();
+    enter(2, "10");
+    enter(3, "5");
+    answer();
+    QCOMPARE(edit(1)->text(), QString("101,124"));
+    QVERIFY(yellow(1));
+  }
+
+  void clearKeepsQuarterWaveAndUnits() {
+    Pick(combo(1), "нФ");
+    Pick(combo(3), "кГц");
+    solveFrequency();
+    const QString quarter = edit(4)->text();
+    clear();
+    for (int k = 1; k <= 3; ++k) {
+      QCOMPARE(edit(k)->text(), QString("0"));
+      QCOMPARE(edit(k)->palette().color(QPalette::Base), QApplication::palette(edit(k)).color(QPalette::Base));
+    }
+    QCOMPARE(edit(4)->text(), quarter);
+    QCOMPARE(combo(1)->currentText(), QString("нФ"));
+    QCOMPARE(combo(2)->currentText(), QString("мкГн"));
+    QCOMPARE(combo(3)->currentText(), QString("кГц"));
+    QCOMPARE(TForm2::state.SolvedField, 0);
+  }
+
+  void clickOnAnotherField_data() {
+    QTest::addColumn<bool>("autoErase");
+    QTest::addColumn<QString>("clickedShows");
+    QTest::newRow("auto-erase off") << false << "10";
+    QTest::newRow("auto-erase on") << true << "";
+  }
+
+  void clickOnAnotherField() {
+    QFETCH(bool, autoErase);
+    QFETCH(QString, clickedShows);
+    solveFrequency();
+    const QString result = edit(3)->text();
+    const QString quarter = edit(4)->text();
+    ProFun::AutoErase = autoErase;
+
+    // The solved field and the output take no clicks.
+    Click(edit(3));
+    Click(edit(4));
+    QCOMPARE(edit(3)->text(), result);
+    QCOMPARE(edit(4)->text(), quarter);
+
+    Click(edit(2));
+    QCOMPARE(edit(2)->text(), clickedShows);
+    QCOMPARE(edit(3)->text(), QString("0"));
+    QVERIFY(yellow(3));
+    QCOMPARE(edit(1)->text(), QString("100"));
+    QCOMPARE(TForm2::state.SolvedField, 3);
+  }
+
+  void selectorsDiscardTypedCharacters() {
+    QComboBox* selector = combo(1);
+    QTest::keyClicks(selector, "x1,");
+    Type(selector, "мкФ");
+    QTest::keyClick(selector, Qt::Key_Backspace);
+    QCOMPARE(selector->currentText(), QString("пФ"));
+    QTest::keyClick(selector, Qt::Key_Down);
+    QCOMPARE(selector->currentText(), QString("нФ"));
+  }
+
+  // A selector emptied with Delete reads as its current unit, even before the first press fixed any
+  // multiplier: no division by a zero multiplier.
+  void unmatchedSelectorTextReadsAsCurrentUnit_data() {
+    QTest::addColumn<int>("selector");
+    QTest::addColumn<QString>("unit");
+    QTest::newRow("ComboBox1") << 1 << "пФ";
+    QTest::newRow("ComboBox2") << 2 << "мкГн";
+    QTest::newRow("ComboBox3") << 3 << "мГц";
+  }
+
+  void unmatchedSelectorTextReadsAsCurrentUnit() {
+    QFETCH(int, selector);
+    QFETCH(QString, unit);
+    enter(2, "10");
+    enter(3, "5");
+    Erase(combo(selector)->lineEdit());
+    QCOMPARE(combo(selector)->currentText(), QString());
+    answer();
+    QCOMPARE(combo(selector)->currentText(), unit);
+    QCOMPARE(edit(1)->text(), QString("101,124"));
+  }
+
+  // 1E308 uF and 1E308 H give a frequency that still fits a double, but a quarter wave that does not.
+  void quarterWaveBeyondDoubleIsAnOverflow() {
+    Pick(combo(1), "мкФ");
+    Pick(combo(2), "Гн");
+    const QString huge = "1" + QString(308, u'0');
+    enter(1, huge);
+    enter(2, huge);
+    const QString quarter = edit(4)->text();
+    expectedBoxes = QStringList{"Floating point overflow."};
+    answer();
+    QCOMPARE(boxes->texts(), expectedBoxes);
+    QCOMPARE(edit(3)->text(), text(159 / std::sqrt(static_cast<long double>(1e308) * 1e308 * 1e6 * 1e6)));
+    QVERIFY(yellow(3));
+    QCOMPARE(edit(4)->text(), quarter);
+  }
+};
+
+QTEST_MAIN(LcCircuitTest)
+#include "lc_circuit_test.moc"
