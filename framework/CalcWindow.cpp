@@ -46,7 +46,8 @@ bool CalcWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease) {
     auto* field = qobject_cast<QLineEdit*>(watched);
     const auto* mouse = static_cast<QMouseEvent*>(event);
-    if (field && mouse->button() == Qt::LeftButton && field->rect().contains(mouse->position().toPoint()))
+    const bool inputField = field && inputs_.contains(field);
+    if (inputField && mouse->button() == Qt::LeftButton && field->rect().contains(mouse->position().toPoint()))
       EditClick(field->property("fieldNumber").toInt());
   }
   return FormWindow::eventFilter(watched, event);

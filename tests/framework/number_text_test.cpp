@@ -1,0 +1,279 @@
+// Number texts without any window: the typing filter, reading texts as numbers, the result format and
+// the checked arithmetic whose errors end an answer.
+
+#include <QTest>
+#include <cfloat>
+#include <functional>
+
+#include "framework/CheckedMath.h"
+#include "framework/NumberText.h"
+#include "framework/ProFun.h"
+
+Q_DECLARE_METATYPE(long double)
+Q_DECLARE_METATYPE(NumberText::Parsed::Status)
+
+namespace {
+
+std::u16string u16(const QString& text) { return text.toStdU16String(); }
+QString q(const std::u16string& text) { return QString::fromStdU16String(text); }
+
+QString describe(long double x) { return QString::number(double(x), 'g', 17); }
+
+// The error text a checked computation ends with, or empty when it returns.
+QString errorOf(const std::function<void()>& computation) {
+  try {
+    computation();
+  } catch (const Checked::CalcError& error) {
+    return QString::fromUtf8(error.what());
+  }
+  return {};
+}
+
+}  // namespace
+
+class NumberTextTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void init() { ProFun::SetDecimalSeparator(u','); }
+
+  // `once` is a single pass, `shown` what the field ends up with (the pass repeated until stable).
+  void filter_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QString>("once");
+    QTest::addColumn<QString>("shown");
+    const QChar comma(u','), point(u'.');
+    QTest::newRow("leading zero") << "05" << comma << "5" << "5";
+    QTest::newRow("zeros") << "000" << comma << "0" << "0";
+    QTest::newRow("zeros before separator") << "00,5" << comma << "0,5" << "0,5";
+    QTest::newRow("point becomes comma") << "1.5" << comma << "1,5" << "1,5";
+    QTest::newRow("later separators go") << "1,2,3" << comma << "1,23" << "1,23";
+    QTest::newRow("double point") << "3..4" << comma << "3,4" << "3,4";
+    QTest::newRow("letter inside") << "12a3" << comma << "123" << "123";
+    QTest::newRow("blank inside") << "1 000" << comma << "1000" << "1000";
+    QTest::newRow("minus") << "-5" << comma << "5" << "5";
+    QTest::newRow("lone comma") << "," << comma << "0," << "0,";
+    QTest::newRow("lone point") << "." << comma << "0," << "0,";
+    QTest::newRow("point first") << ".5" << comma << "0,5" << "0,5";
+    QTest::newRow("letter before separator") << "a,5" << comma << ",5" << "0,5";
+    QTest::newRow("sign before separator") << "-,5" << comma << ",5" << "0,5";
+    QTest::newRow("two letters before separator") << "ab,5" << comma << ",5" << "0,5";
+    QTest::newRow("trailing separator") << "5," << comma << "5," << "5,";
+    QTest::newRow("two separators first") << ",,5" << comma << "0,5" << "0,5";
+    QTest::newRow("sign and zero") << "-05" << comma << "5" << "5";
+    QTest::newRow("negative fraction") << "-0,5" << comma << "0,5" << "0,5";
+    QTest::newRow("lone minus") << "-" << comma << "" << "";
+    QTest::newRow("letters only") << "abc" << comma << "" << "";
+    QTest::newRow("empty") << "" << comma << "" << "";
+    QTest::newRow("exponent result edited") << "2,5281E-7" << comma << "2,52817" << "2,52817";
+    QTest::newRow("cyrillic letter first") << "б5" << comma << "5" << "5";
+    QTest::newRow("non-ASCII digit") << "1\u0663" << comma << "1" << "1";
+    QTest::newRow("comma becomes point") << "1,5" << point << "1.5" << "1.5";
+    QTest::newRow("comma first, point in use") << ",5" << point << "0.5" << "0.5";
+    QTest::newRow("mixed, point in use") << "1.2,3" << point << "1.23" << "1.23";
+    QTest::newRow("letter before point") << "a.5" << point << ".5" << "0.5";
+  }
+
+  void filter() {
+    QFETCH(QString, typed);
+    QFETCH(QChar, separator);
+    QFETCH(QString, once);
+    QFETCH(QString, shown);
+    QCOMPARE(q(NumberText::FilterOnce(u16(typed), separator.unicode())), once);
+    QCOMPARE(q(NumberText::Filter(u16(typed), separator.unicode())), shown);
+    // What a field shows is stable: filtering it again changes nothing.
+    QCOMPARE(q(NumberText::FilterOnce(u16(shown), separator.unicode())), shown);
+  }
+
+  void parse_data() {
+    using Status = NumberText::Parsed::Status;
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<Status>("status");
+    QTest::addColumn<long double>("value");
+    const QChar comma(u','), point(u'.');
+    const QString zeros400(400, u'0'), zeros5000(5000, u'0');
+    QTest::newRow("integer") << "42" << comma << Status::Ok << 42.0L;
+    // Read in extended precision: 0,1 is the extended 0.1, not the double one.
+    QTest::newRow("fraction") << "0,1" << comma << Status::Ok << 0.1L;
+    QTest::newRow("blanks around") << "  12,5 " << comma << Status::Ok << 12.5L;
+    QTest::newRow("plus") << "+3" << comma << Status::Ok << 3.0L;
+    QTest::newRow("minus") << "-3" << comma << Status::Ok << -3.0L;
+    QTest::newRow("trailing separator") << "5," << comma << Status::Ok << 5.0L;
+    QTest::newRow("separator only") << "," << comma << Status::Ok << 0.0L;
+    QTest::newRow("separator first") << ",5" << comma << Status::Ok << 0.5L;
+    QTest::newRow("exponent") << "1E3" << comma << Status::Ok << 1000.0L;
+    QTest::newRow("small e") << "1e3" << comma << Status::Ok << 1000.0L;
+    QTest::newRow("negative exponent") << "1,25E-5" << comma << Status::Ok << 1.25e-5L;
+    QTest::newRow("plus exponent") << "2E+2" << comma << Status::Ok << 200.0L;
+    QTest::newRow("point in use") << "1.5" << point << Status::Ok << 1.5L;
+    QTest::newRow("400 digits") << "1" + zeros400 << comma << Status::Ok << 1e400L;
+    QTest::newRow("top of the extended range") << "1E4932" << comma << Status::Ok << 1e4932L;
+    QTest::newRow("tiny") << "1E-5000" << comma << Status::Ok << 0.0L;
+    QTest::newRow("tiny as digits") << "0," + zeros5000 + "1" << comma << Status::Ok << 0.0L;
+    QTest::newRow("huge negative exponent") << "1E-99999999999999999999" << comma << Status::Ok << 0.0L;
+    QTest::newRow("zero, huge exponent") << "0E99999" << comma << Status::Ok << 0.0L;
+
+    QTest::newRow("beyond extended") << "1E4933" << comma << Status::OutOfRange << 0.0L;
+    QTest::newRow("5000 digits") << "1" + zeros5000 << comma << Status::OutOfRange << 0.0L;
+    QTest::newRow("huge exponent") << "1E99999999999999999999" << comma << Status::OutOfRange << 0.0L;
+
+    const char* malformed[][2] = {
+        {"empty", ""},           {"blanks", "   "},       {"sign only", "-"},
+        {"exponent no digits", "1E"}, {"exponent sign only", "1E+"}, {"exponent only", "e5"},
+        {"two separators", "1,2,3"}, {"other separator", "1.5"}, {"letter", "12a"},
+        {"blank inside", "1 2"},  {"two signs", "--1"},   {"hex", "0x10"},
+        {"inf", "inf"},           {"nan", "nan"},         {"separator, exponent sign", ",E-"},
+    };
+    for (const auto& [name, text] : malformed)
+      QTest::newRow(name) << QString(text) << comma << Status::Malformed << 0.0L;
+  }
+
+  void parse() {
+    QFETCH(QString, text);
+    QFETCH(QChar, separator);
+    QFETCH(NumberText::Parsed::Status, status);
+    QFETCH(long double, value);
+    const NumberText::Parsed parsed = NumberText::Parse(u16(text), separator.unicode());
+    QCOMPARE(parsed.status, status);
+    if (status == NumberText::Parsed::Status::Ok)
+      QVERIFY2(parsed.value == value, qPrintable(describe(parsed.value) + " != " + describe(value)));
+  }
+
+  void format_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QString>("text");
+    const QChar comma(u','), point(u'.');
+    QTest::newRow("2.5") << 2.5 << comma << "2,5";
+    QTest::newRow("1500") << 1500.0 << comma << "1500";
+    QTest::newRow("1/3") << 1.0 / 3 << comma << "0," + QString(15, u'3');
+    QTest::newRow("2/3") << 2.0 / 3 << comma << "0," + QString(14, u'6') + "7";
+    QTest::newRow("1E-4") << 1e-4 << comma << "0,0001";
+    QTest::newRow("1E-5") << 1e-5 << comma << "1E-5";
+    QTest::newRow("1.25E-5") << 1.25e-5 << comma << "1,25E-5";
+    QTest::newRow("1E15") << 1e15 << comma << "1E15";
+    QTest::newRow("2.5E20") << 2.5e20 << comma << "2,5E20";
+    QTest::newRow("zero") << 0.0 << comma << "0";
+    QTest::newRow("negative zero") << -0.0 << comma << "0";
+    QTest::newRow("negative") << -2.5 << comma << "-2,5";
+    QTest::newRow("negative small") << -1.25e-5 << comma << "-1,25E-5";
+    QTest::newRow("negative large") << -1e15 << comma << "-1E15";
+    QTest::newRow("0.1 + 0.2") << 0.1 + 0.2 << comma << "0,3";
+    QTest::newRow("fifteen digits") << 123456789012345.6 << comma << "123456789012346";
+    QTest::newRow("integer zeros kept") << 1.5e14 << comma << "150000000000000";
+    QTest::newRow("largest fixed") << 999999999999999.0 << comma << "999999999999999";
+    QTest::newRow("rounds down, stays fixed") << 999999999999999.4 << comma << "999999999999999";
+    QTest::newRow("rounds up to 1E15") << 999999999999999.5 << comma << "1E15";
+    QTest::newRow("rounds up a digit, stays fixed") << 99999999999999.95 << comma << "100000000000000";
+    QTest::newRow("just below 1E-4") << 9.99999999999999e-5 << comma << "9,99999999999999E-5";
+    QTest::newRow("rounds up to 1E-4") << 9.9999999999999995e-5 << comma << "0,0001";
+    QTest::newRow("small fixed") << 0.00012345 << comma << "0,00012345";
+    QTest::newRow("long exponent form") << 123456789012345678.0 << comma << "1,23456789012346E17";
+    QTest::newRow("1E100") << 1e100 << comma << "1E100";
+    QTest::newRow("largest double") << DBL_MAX << comma << "1,79769313486232E308";
+    QTest::newRow("smallest double") << 5e-324 << comma << "4,94065645841247E-324";
+    QTest::newRow("point in use") << 2.5 << point << "2.5";
+    QTest::newRow("point in use, exponent") << 1.25e-5 << point << "1.25E-5";
+  }
+
+  void format() {
+    QFETCH(double, value);
+    QFETCH(QChar, separator);
+    QFETCH(QString, text);
+    QCOMPARE(q(NumberText::Format(value, separator.unicode())), text);
+  }
+
+  // A result written into a field reads back, on the next answer, as the number it shows.
+  void resultsReadBack_data() {
+    QTest::addColumn<double>("value");
+    QTest::newRow("third") << 1.0 / 3;
+    QTest::newRow("exponent form") << 2.5281e-7;
+    QTest::newRow("fraction") << 12345.678;
+    QTest::newRow("largest fixed") << 999999999999999.0;
+    QTest::newRow("large") << 6.02214076e23;
+    QTest::newRow("negative small") << -1.25e-5;
+    QTest::newRow("smallest double") << 5e-324;
+  }
+
+  void resultsReadBack() {
+    QFETCH(double, value);
+    const std::u16string shown = NumberText::Format(value, u',');
+    const NumberText::Parsed parsed = NumberText::Parse(shown, u',');
+    QCOMPARE(parsed.status, NumberText::Parsed::Status::Ok);
+    const double stored = Checked::Store(parsed.value);
+    QCOMPARE(q(NumberText::Format(stored, u',')), q(shown));
+    QVERIFY(std::abs(stored - value) <= std::abs(value) * 1e-14);
+  }
+
+  void checked_data() {
+    QTest::addColumn<int>("row");
+    for (int row = 0; row < int(std::size(checkedRows)); ++row) QTest::newRow(checkedRows[row].name) << row;
+  }
+
+  void checked() {
+    QFETCH(int, row);
+    const CheckedRow& c = checkedRows[row];
+    long double result = -1;
+    QCOMPARE(errorOf([&] { result = c.computation(); }), QString(c.error));
+    if (!*c.error) QVERIFY2(result == c.value, qPrintable(describe(result)));
+  }
+
+  // The field-facing wrappers follow the separator in use.
+  void proFunUsesCurrentSeparator() {
+    ProFun::SetDecimalSeparator(u'.');
+    QCOMPARE(ProFun::FilterNumberText("a,5"), QString(".5"));
+    QCOMPARE(ProFun::FilteredFieldText("a,5"), QString("0.5"));
+    QCOMPARE(ProFun::NumberToText(1.25e-5), QString("1.25E-5"));
+    QVERIFY(ProFun::TextToNumber("1.5") == 1.5L);
+    QCOMPARE(errorOf([] { ProFun::TextToNumber("1,5"); }), QString("'1,5' is not a valid floating point value."));
+
+    ProFun::SetDecimalSeparator(u',');
+    QCOMPARE(ProFun::FilteredFieldText("1.5"), QString("1,5"));
+    QCOMPARE(ProFun::NumberToText(2.5), QString("2,5"));
+    QVERIFY(ProFun::TextToNumber("2,5") == 2.5L);
+    QCOMPARE(errorOf([] { ProFun::TextToNumber("1.5"); }), QString("'1.5' is not a valid floating point value."));
+  }
+
+  void proFunConversionErrors_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("beyond extended") << "1E5000";
+    QTest::newRow("empty") << "";
+    QTest::newRow("cyrillic") << "пять";
+  }
+
+  void proFunConversionErrors() {
+    QFETCH(QString, text);
+    QCOMPARE(errorOf([&] { ProFun::TextToNumber(text); }), "'" + text + "' is not a valid floating point value.");
+  }
+
+ private:
+  struct CheckedRow {
+    const char* name;
+    std::function<long double()> computation;
+    const char* error;  // empty: no error, and the result is `value`
+    long double value;
+  };
+  static inline const CheckedRow checkedRows[] = {
+      {"division", [] { return Checked::Div(1, 4); }, "", 0.25L},
+      {"division by zero", [] { return Checked::Div(1, 0); }, "Floating point division by zero.", 0},
+      {"negative by zero", [] { return Checked::Div(-1, 0); }, "Floating point division by zero.", 0},
+      {"zero by zero", [] { return Checked::Div(0, 0); }, "Invalid floating point operation.", 0},
+      {"quotient beyond extended", [] { return Checked::Div(1e4000L, 1e-4000L); }, "Floating point overflow.", 0},
+      {"square root", [] { return Checked::Sqrt(6.25L); }, "", 2.5L},
+      {"square root of zero", [] { return Checked::Sqrt(0); }, "", 0},
+      {"square root of -1", [] { return Checked::Sqrt(-1); }, "Invalid floating point operation.", 0},
+      {"infinite intermediate", [] { return Checked::Finite(HUGE_VALL); }, "Floating point overflow.", 0},
+      {"NaN intermediate", [] { return Checked::Finite(std::nanl("")); }, "Invalid floating point operation.", 0},
+      {"store beyond double", [] { return Checked::Store(1e4000L); }, "Floating point overflow.", 0},
+      {"store just beyond double", [] { return Checked::Store(DBL_MAX * 1.000001L); }, "Floating point overflow.", 0},
+      {"store largest double", [] { return Checked::Store(DBL_MAX); }, "", DBL_MAX},
+      {"store tiny", [] { return Checked::Store(1e-4000L); }, "", 0},
+      {"store below normal", [] { return Checked::Store(1e-310L); }, "", static_cast<double>(1e-310L)},
+      {"store rounds", [] { return Checked::Store(0.1L); }, "", 0.1},
+  };
+};
+
+QTEST_MAIN(NumberTextTest)
+#include "number_text_test.moc"
