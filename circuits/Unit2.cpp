@@ -20,9 +20,7 @@ constexpr Unit<double> kFrequencyUnits[] = {{u"гГц", 0.001}, {u"мГц", 1}, 
 
 TForm2::TForm2(QWidget* parent) : CalcWindow(state.SolvedField, parent) {
   ui.setupUi(this);
-  AddField(ui.Edit1, 1);
-  AddField(ui.Edit2, 2);
-  AddField(ui.Edit3, 3);
+  AddFields({ui.Edit1, ui.Edit2, ui.Edit3});
   AddOutputField(ui.Edit4);
   AddUnitSelector(ui.ComboBox1);
   AddUnitSelector(ui.ComboBox2);

@@ -16,11 +16,7 @@ long double Square(long double x) { return x * x; }
 
 TForm3::TForm3(QWidget* parent) : CalcWindow(state.SolvedField, parent) {
   ui.setupUi(this);
-  AddField(ui.Edit1, 1);
-  AddField(ui.Edit2, 2);
-  AddField(ui.Edit3, 3);
-  AddField(ui.Edit4, 4);
-  AddField(ui.Edit5, 5);
+  AddFields({ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit4, ui.Edit5});
   ConnectButtons(ui.Button1, ui.Button2);
   FinishForm();
   ui.Button1->setFocus();

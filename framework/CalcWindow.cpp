@@ -21,6 +21,11 @@ void CalcWindow::AddField(QLineEdit* field, int number) {
   connect(field, &QLineEdit::textEdited, this, [this, field] { FilterUserEdit(field); });
 }
 
+void CalcWindow::AddFields(std::initializer_list<QLineEdit*> fields) {
+  int number = 0;
+  for (QLineEdit* field : fields) AddField(field, ++number);
+}
+
 void CalcWindow::AddOutputField(QLineEdit* field) {
   field->setReadOnly(true);
   connect(field, &QLineEdit::textEdited, this, [this, field] { FilterUserEdit(field); });

@@ -4,6 +4,7 @@
 // and the standard clear. A window adds its fields, selectors and buttons and writes its own answer.
 
 #include <QList>
+#include <initializer_list>
 #include <QMap>
 
 #include "framework/FormWindow.h"
@@ -21,6 +22,8 @@ class CalcWindow : public FormWindow {
 
   // A numeric field that takes input, numbered as the window counts its fields (Edit3 is 3).
   void AddField(QLineEdit* field, int number);
+  // Fields numbered 1, 2, ... in the order given.
+  void AddFields(std::initializer_list<QLineEdit*> fields);
   // A read-only output field: filtered like the others, but written only by the handlers.
   void AddOutputField(QLineEdit* field);
   void AddUnitSelector(QComboBox* selector);
