@@ -1,6 +1,8 @@
 // The main window: its look, its menu, the window registry and the programs it starts.
 
 #include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -185,6 +187,34 @@ class MainWindowTest : public QObject {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(main.isNull());
     QVERIFY(lc.isNull() && coil.isNull() && settings.isNull());
+  }
+
+  // The Settings box switches auto-erase at once in windows that are already open.
+  void settingsSwitchAutoEraseInOpenWindows() {
+    item("N7")->trigger();
+    item("N11")->trigger();
+    item("N22")->trigger();
+    auto* lcField = TopLevel("TForm2")->findChild<QLineEdit*>("Edit1");
+    auto* coilField = TopLevel("TForm3")->findChild<QLineEdit*>("Edit2");
+    auto* box = TopLevel("TForm16")->findChild<QCheckBox*>("CheckBox1");
+    Type(lcField, "12");
+    Type(coilField, "5");
+
+    Click(box);
+    QVERIFY(box->isChecked());
+    Click(lcField);
+    Click(coilField);
+    QCOMPARE(lcField->text(), QString());
+    QCOMPARE(coilField->text(), QString());
+
+    Type(lcField, "12");
+    Type(coilField, "5");
+    Click(box);
+    QVERIFY(!box->isChecked());
+    Click(lcField);
+    Click(coilField);
+    QCOMPARE(lcField->text(), QString("12"));
+    QCOMPARE(coilField->text(), QString("5"));
   }
 
   // The SMD program is looked for beside our own executable only, never in the current folder.
