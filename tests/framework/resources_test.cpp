@@ -1,0 +1,45 @@
+// The compiled-in pictures and icons: a missing one would only print a warning at run time.
+
+#include <QImage>
+#include <QTest>
+
+#include "framework/PictureBox.h"
+
+class ResourcesTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void picturesLoad_data() {
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"lc_circuit", "single_layer_coil", "squirrel"}) QTest::newRow(name) << name;
+  }
+
+  void picturesLoad() {
+    QFETCH(QString, name);
+    QVERIFY(PictureBox::PictureExists(name));
+  }
+
+  void iconsLoadAtTheirSizes_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("maxColours");
+    QTest::newRow("window") << ":/icons/window.xpm" << QSize(16, 16) << 2;
+    QTest::newRow("application") << ":/icons/app.xpm" << QSize(32, 32) << 16;
+  }
+
+  void iconsLoadAtTheirSizes() {
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
+    QFETCH(int, maxColours);
+    const QImage icon(path);
+    QCOMPARE(icon.size(), size);
+    QSet<QRgb> colours;
+    for (int y = 0; y < icon.height(); ++y)
+      for (int x = 0; x < icon.width(); ++x)
+        if (qAlpha(icon.pixel(x, y)) != 0) colours.insert(icon.pixel(x, y));
+    QVERIFY(colours.size() <= maxColours);
+  }
+};
+
+QTEST_MAIN(ResourcesTest)
+#include "resources_test.moc"
