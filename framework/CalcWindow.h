@@ -4,8 +4,8 @@
 // and the standard clear. A window adds its fields, selectors and buttons and writes its own answer.
 
 #include <QList>
-#include <initializer_list>
 #include <QMap>
+#include <initializer_list>
 
 #include "framework/FormWindow.h"
 
