@@ -8,7 +8,7 @@
 #include "framework/CheckedMath.h"
 #include "framework/Colours.h"
 #include "framework/MessageBoxes.h"
-#include "framework/ProFun.h"
+#include "framework/NumberInput.h"
 #include "framework/UnitSelector.h"
 
 CalcWindow::CalcWindow(int& solvedField, QWidget* parent) : FormWindow(parent), solvedField_(solvedField) {}
@@ -42,7 +42,7 @@ void CalcWindow::ConnectButtons(QPushButton* answer, QPushButton* clear) {
 // "2,5281E-7" keep their exponent. The caret keeps its character index, clipped to the new length.
 void CalcWindow::FilterUserEdit(QLineEdit* field) {
   const int caret = field->cursorPosition();
-  const QString filtered = ProFun::FilteredFieldText(field->text());
+  const QString filtered = NumberInput::FilteredFieldText(field->text());
   if (filtered != field->text()) field->setText(filtered);
   field->setCursorPosition(qMin(caret, int(filtered.size())));
 }
@@ -60,7 +60,7 @@ bool CalcWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void CalcWindow::EditClick(int number) {
   if (solvedField_ == number) return;
-  if (ProFun::AutoErase) Field(number)->setText(QString());
+  if (NumberInput::AutoErase) Field(number)->setText(QString());
   if (QLineEdit* solved = Field(solvedField_)) solved->setText(QStringLiteral("0"));
 }
 
@@ -81,11 +81,11 @@ void CalcWindow::ResetSolvedField() {
   if (QLineEdit* solved = Field(solvedField_)) solved->setText(QStringLiteral("0"));
 }
 
-double CalcWindow::Value(const QLineEdit* field) { return Checked::Store(ProFun::TextToNumber(field->text())); }
+double CalcWindow::Value(const QLineEdit* field) { return Checked::Store(NumberInput::TextToNumber(field->text())); }
 
 void CalcWindow::ShowResult(QLineEdit* field, double value) {
   Colours::SetFieldColour(field, Colours::Field::Yellow);
-  field->setText(ProFun::NumberToText(value));
+  field->setText(NumberInput::NumberToText(value));
 }
 
 // Errors must not cross the event loop: they end the answer here, with what was written kept.

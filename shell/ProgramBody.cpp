@@ -5,19 +5,19 @@
 #include <QPointer>
 
 #include "framework/MessageBoxes.h"
-#include "framework/ProFun.h"
-#include "shell/Unit1.h"
+#include "framework/NumberInput.h"
+#include "shell/MainWindow.h"
 
 int RunProgram(int& argc, char** argv, const std::function<void(QWidget*)>& beforeLoop) {
   QApplication application(argc, argv);
-  ProFun::ReadDecimalSeparator();
-  ProFun::FollowSystemLocale(&application);
+  NumberInput::ReadDecimalSeparator();
+  NumberInput::FollowSystemLocale(&application);
   // The title names the error boxes; it is not set as the display name, which Qt would append to
   // every window title.
   QApplication::setApplicationName(MessageBoxes::ApplicationTitle());
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/app.xpm")));
 
-  auto* mainWindow = new TForm1();
+  auto* mainWindow = new MainWindow();
   mainWindow->setAttribute(Qt::WA_DeleteOnClose);
   mainWindow->show();
   if (beforeLoop) beforeLoop(mainWindow);

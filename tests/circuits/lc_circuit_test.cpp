@@ -10,10 +10,10 @@
 #include <cmath>
 #include <memory>
 
-#include "circuits/Unit2.h"
+#include "circuits/LcCircuitWindow.h"
 #include "framework/NumberText.h"
 #include "framework/PictureBox.h"
-#include "framework/ProFun.h"
+#include "framework/NumberInput.h"
 #include "support/TestSupport.h"
 
 using namespace TestSupport;
@@ -41,7 +41,7 @@ class LcCircuitTest : public QObject {
   Q_OBJECT
 
  private:
-  TForm2* window = nullptr;
+  LcCircuitWindow* window = nullptr;
   // Every message box is caught, so a wrong one fails the test instead of waiting for a click.
   std::unique_ptr<BoxCatcher> boxes;
   QStringList expectedBoxes;
@@ -68,20 +68,20 @@ class LcCircuitTest : public QObject {
     enter(1, "100");
     enter(2, "10");
     answer();
-    QCOMPARE(TForm2::state.SolvedField, 3);
+    QCOMPARE(LcCircuitWindow::state.SolvedField, 3);
   }
 
   void openWindow() {
-    window = new TForm2();
+    window = new LcCircuitWindow();
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window));
   }
 
  private Q_SLOTS:
   void init() {
-    ProFun::AutoErase = false;
-    ProFun::SetDecimalSeparator(u',');
-    TForm2::ResetState();
+    NumberInput::AutoErase = false;
+    NumberInput::SetDecimalSeparator(u',');
+    LcCircuitWindow::ResetState();
     boxes = std::make_unique<BoxCatcher>();
     expectedBoxes.clear();
     openWindow();
@@ -229,7 +229,7 @@ class LcCircuitTest : public QObject {
     QFETCH(int, solved);
     QFETCH(QString, result);
     QFETCH(QString, quarter);
-    ProFun::SetDecimalSeparator(separator.unicode());
+    NumberInput::SetDecimalSeparator(separator.unicode());
     for (int k = 1; k <= 3; ++k) {
       enter(k, typed[k - 1]);
       Pick(combo(k), units[k - 1]);
@@ -240,7 +240,7 @@ class LcCircuitTest : public QObject {
       QCOMPARE(edit(k)->text(), k == solved ? result : typed[k - 1]);
       QCOMPARE(yellow(k), k == solved);
     }
-    QCOMPARE(TForm2::state.SolvedField, solved);
+    QCOMPARE(LcCircuitWindow::state.SolvedField, solved);
     QCOMPARE(edit(4)->text(), quarter);
     QVERIFY(!yellow(4));
   }
@@ -257,7 +257,7 @@ class LcCircuitTest : public QObject {
     QCOMPARE(edit(3)->text(), QString("5"));
     for (int k = 1; k <= 3; ++k) QVERIFY(!yellow(k));
     QCOMPARE(edit(4)->text(), quarter);
-    QCOMPARE(TForm2::state.SolvedField, 0);
+    QCOMPARE(LcCircuitWindow::state.SolvedField, 0);
   }
 
   void answerAgainRecomputesTheSolvedField() {
@@ -320,7 +320,7 @@ class LcCircuitTest : public QObject {
     QCOMPARE(combo(1)->currentText(), QString("нФ"));
     QCOMPARE(combo(2)->currentText(), QString("мкГн"));
     QCOMPARE(combo(3)->currentText(), QString("кГц"));
-    QCOMPARE(TForm2::state.SolvedField, 0);
+    QCOMPARE(LcCircuitWindow::state.SolvedField, 0);
   }
 
   void clickOnAnotherField_data() {
@@ -336,7 +336,7 @@ class LcCircuitTest : public QObject {
     solveFrequency();
     const QString result = edit(3)->text();
     const QString quarter = edit(4)->text();
-    ProFun::AutoErase = autoErase;
+    NumberInput::AutoErase = autoErase;
 
     // The solved field and the output take no clicks.
     Click(edit(3));
@@ -349,7 +349,7 @@ class LcCircuitTest : public QObject {
     QCOMPARE(edit(3)->text(), QString("0"));
     QVERIFY(yellow(3));
     QCOMPARE(edit(1)->text(), QString("100"));
-    QCOMPARE(TForm2::state.SolvedField, 3);
+    QCOMPARE(LcCircuitWindow::state.SolvedField, 3);
   }
 
   void selectorsDiscardTypedCharacters() {

@@ -7,11 +7,11 @@
 #include <QTest>
 #include <cmath>
 
-#include "coils/Unit3.h"
+#include "coils/SingleLayerCoilWindow.h"
 #include "framework/Colours.h"
 #include "framework/NumberText.h"
 #include "framework/PictureBox.h"
-#include "framework/ProFun.h"
+#include "framework/NumberInput.h"
 #include "support/TestSupport.h"
 
 using namespace TestSupport;
@@ -30,7 +30,7 @@ class SingleLayerCoilTest : public QObject {
   Q_OBJECT
 
  private:
-  TForm3* window = nullptr;
+  SingleLayerCoilWindow* window = nullptr;
 
   QLineEdit* field(int n) const { return window->findChild<QLineEdit*>(QString("Edit%1").arg(n)); }
   QLabel* label(int n) const { return window->findChild<QLabel*>(QString("Label%1").arg(n)); }
@@ -38,7 +38,7 @@ class SingleLayerCoilTest : public QObject {
 
   // Types the five texts (written with ",") over the fields; an empty text leaves the field empty.
   void enter(const QStringList& texts) {
-    const QChar separator = ProFun::DecimalSeparator();
+    const QChar separator = NumberInput::DecimalSeparator();
     for (int n = 1; n <= 5; ++n) {
       Erase(field(n));
       Type(field(n), QString(texts[n - 1]).replace(',', separator));
@@ -46,7 +46,7 @@ class SingleLayerCoilTest : public QObject {
   }
   void answer() { Click(button(1)); }
 
-  double number(int n) const { return double(ProFun::TextToNumber(field(n)->text())); }
+  double number(int n) const { return double(NumberInput::TextToNumber(field(n)->text())); }
   QStringList texts() const {
     QStringList result;
     for (int n = 1; n <= 5; ++n) result.append(field(n)->text());
@@ -72,10 +72,10 @@ class SingleLayerCoilTest : public QObject {
 
  private Q_SLOTS:
   void init() {
-    ProFun::AutoErase = false;
-    ProFun::SetDecimalSeparator(u',');
-    TForm3::ResetState();
-    window = new TForm3;
+    NumberInput::AutoErase = false;
+    NumberInput::SetDecimalSeparator(u',');
+    SingleLayerCoilWindow::ResetState();
+    window = new SingleLayerCoilWindow;
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
   }
@@ -164,12 +164,12 @@ class SingleLayerCoilTest : public QObject {
     QFETCH(bool, proportionRed);
     QFETCH(bool, fitRed);
 
-    ProFun::SetDecimalSeparator(separator.unicode());
+    NumberInput::SetDecimalSeparator(separator.unicode());
     enter(inputs);
     answer();
 
     QCOMPARE(yellowFields(), QList<int>{solved});
-    QCOMPARE(TForm3::state.SolvedField, solved);
+    QCOMPARE(SingleLayerCoilWindow::state.SolvedField, solved);
     for (int n = 1; n <= 5; ++n)
       if (n != solved) QCOMPARE(field(n)->text(), inputs[n - 1].isEmpty() ? "0" : QString(inputs[n - 1]).replace(',', separator));
 
@@ -178,7 +178,7 @@ class SingleLayerCoilTest : public QObject {
     // Not rounded to the three digits: the five values satisfy the coil formula.
     const long double L = Inductance(number(1), number(2) + number(3), number(4));
     QVERIFY2(std::fabs(L - number(5)) <= 1e-12L * std::fabs(L), qPrintable(texts().join(" ")));
-    if (solved == 5) QCOMPARE(field(5)->text(), ProFun::NumberToText(double(L)));
+    if (solved == 5) QCOMPARE(field(5)->text(), NumberInput::NumberToText(double(L)));
 
     QCOMPARE(isRed(6), proportionRed);
     QCOMPARE(isRed(7), fitRed);
@@ -213,7 +213,7 @@ class SingleLayerCoilTest : public QObject {
 
     QCOMPARE(texts(), inputs);
     QVERIFY(yellowFields().isEmpty());
-    QCOMPARE(TForm3::state.SolvedField, 0);
+    QCOMPARE(SingleLayerCoilWindow::state.SolvedField, 0);
     QCOMPARE(isRed(6), proportionRed);
     QCOMPARE(isNormal(6), !proportionRed);
     QCOMPARE(isRed(7), fitRed);
@@ -243,7 +243,7 @@ class SingleLayerCoilTest : public QObject {
       if (text.isEmpty()) text = "0";
     QCOMPARE(texts(), expected);
     QVERIFY(yellowFields().isEmpty());
-    QCOMPARE(TForm3::state.SolvedField, 0);
+    QCOMPARE(SingleLayerCoilWindow::state.SolvedField, 0);
     QVERIFY(isRed(6) && isRed(7));
   }
 
@@ -289,7 +289,7 @@ class SingleLayerCoilTest : public QObject {
 
     Erase(field(2));
     answer();
-    QCOMPARE(TForm3::state.SolvedField, 2);
+    QCOMPARE(SingleLayerCoilWindow::state.SolvedField, 2);
     QCOMPARE(field(5)->text(), L);
     QCOMPARE(yellowFields(), (QList<int>{2, 5}));
     QVERIFY(std::fabs(number(2) - 10) < 1e-12);
@@ -352,7 +352,7 @@ class SingleLayerCoilTest : public QObject {
     QCOMPARE(texts(), QStringList(5, "0"));
     QVERIFY(yellowFields().isEmpty());
     QVERIFY(isNormal(6) && isNormal(7));
-    QCOMPARE(TForm3::state.SolvedField, 0);
+    QCOMPARE(SingleLayerCoilWindow::state.SolvedField, 0);
 
     // Nothing is solved any more: a click leaves the other fields alone.
     Erase(field(5));
@@ -364,7 +364,7 @@ class SingleLayerCoilTest : public QObject {
   void autoEraseEmptiesTheClickedField() {
     enter({"10", "10", "1", "10", "0"});
     answer();
-    ProFun::AutoErase = true;
+    NumberInput::AutoErase = true;
 
     Click(field(2));
     QCOMPARE(field(2)->text(), QString());

@@ -11,7 +11,7 @@
 #include "framework/CalcWindow.h"
 #include "framework/CheckedMath.h"
 #include "framework/Colours.h"
-#include "framework/ProFun.h"
+#include "framework/NumberInput.h"
 #include "framework/UnitSelector.h"
 #include "support/TestSupport.h"
 
@@ -120,11 +120,11 @@ class CalcWindowTest : public QObject {
   }
 
  private Q_SLOTS:
-  void initTestCase() { ProFun::FollowSystemLocale(qApp); }
+  void initTestCase() { NumberInput::FollowSystemLocale(qApp); }
 
   void init() {
-    ProFun::AutoErase = false;
-    ProFun::SetDecimalSeparator(u',');
+    NumberInput::AutoErase = false;
+    NumberInput::SetDecimalSeparator(u',');
     ToyWindow::ResetState();
     openWindow();
   }
@@ -164,7 +164,7 @@ class CalcWindowTest : public QObject {
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     QFETCH(int, caretAfter);
-    ProFun::SetDecimalSeparator(separator.unicode());
+    NumberInput::SetDecimalSeparator(separator.unicode());
     QLineEdit* edit = field(2);
     edit->setText(before);
     edit->setFocus();
@@ -230,7 +230,7 @@ class CalcWindowTest : public QObject {
 
   void clicks() {
     QFETCH(bool, autoErase);
-    ProFun::AutoErase = autoErase;
+    NumberInput::AutoErase = autoErase;
     enter(field(1), "3");
     enter(field(2), "1");
     pressAnswer();
@@ -304,10 +304,10 @@ class CalcWindowTest : public QObject {
     QFETCH(QStringList, typed);
     QFETCH(QChar, answerWith);
     QFETCH(QString, message);
-    ProFun::SetDecimalSeparator(typedWith.unicode());
+    NumberInput::SetDecimalSeparator(typedWith.unicode());
     for (int k = 1; k <= 3; ++k) enter(field(k), typed[k - 1]);
     QCOMPARE(field(1)->text(), typed[0]);
-    ProFun::SetDecimalSeparator(answerWith.unicode());
+    NumberInput::SetDecimalSeparator(answerWith.unicode());
 
     BoxCatcher catcher;
     Click(window->answer);
@@ -368,14 +368,14 @@ class CalcWindowTest : public QObject {
   void localeChangeRereadsSeparator() {
     const QString system = QLocale::system().decimalPoint();
     QCOMPARE(system.size(), 1);
-    ProFun::SetDecimalSeparator(system == "," ? u'.' : u',');
+    NumberInput::SetDecimalSeparator(system == "," ? u'.' : u',');
     QEvent other(QEvent::FontChange);
     QCoreApplication::sendEvent(qApp, &other);
-    QVERIFY(QString(QChar(ProFun::DecimalSeparator())) != system);
+    QVERIFY(QString(QChar(NumberInput::DecimalSeparator())) != system);
 
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(qApp, &change);
-    QCOMPARE(QString(QChar(ProFun::DecimalSeparator())), system);
+    QCOMPARE(QString(QChar(NumberInput::DecimalSeparator())), system);
     Type(field(1), ",");
     QCOMPARE(field(1)->text(), "0" + system);
   }

@@ -7,7 +7,7 @@
 
 #include "framework/CheckedMath.h"
 #include "framework/NumberText.h"
-#include "framework/ProFun.h"
+#include "framework/NumberInput.h"
 
 Q_DECLARE_METATYPE(long double)
 Q_DECLARE_METATYPE(NumberText::Parsed::Status)
@@ -35,7 +35,7 @@ class NumberTextTest : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
-  void init() { ProFun::SetDecimalSeparator(u','); }
+  void init() { NumberInput::SetDecimalSeparator(u','); }
 
   // `once` is a single pass, `shown` what the field ends up with (the pass repeated until stable).
   void filter_data() {
@@ -222,18 +222,18 @@ class NumberTextTest : public QObject {
 
   // The field-facing wrappers follow the separator in use.
   void proFunUsesCurrentSeparator() {
-    ProFun::SetDecimalSeparator(u'.');
-    QCOMPARE(ProFun::FilterNumberText("a,5"), QString(".5"));
-    QCOMPARE(ProFun::FilteredFieldText("a,5"), QString("0.5"));
-    QCOMPARE(ProFun::NumberToText(1.25e-5), QString("1.25E-5"));
-    QVERIFY(ProFun::TextToNumber("1.5") == 1.5L);
-    QCOMPARE(errorOf([] { ProFun::TextToNumber("1,5"); }), QString("'1,5' is not a valid floating point value."));
+    NumberInput::SetDecimalSeparator(u'.');
+    QCOMPARE(NumberInput::FilterNumberText("a,5"), QString(".5"));
+    QCOMPARE(NumberInput::FilteredFieldText("a,5"), QString("0.5"));
+    QCOMPARE(NumberInput::NumberToText(1.25e-5), QString("1.25E-5"));
+    QVERIFY(NumberInput::TextToNumber("1.5") == 1.5L);
+    QCOMPARE(errorOf([] { NumberInput::TextToNumber("1,5"); }), QString("'1,5' is not a valid floating point value."));
 
-    ProFun::SetDecimalSeparator(u',');
-    QCOMPARE(ProFun::FilteredFieldText("1.5"), QString("1,5"));
-    QCOMPARE(ProFun::NumberToText(2.5), QString("2,5"));
-    QVERIFY(ProFun::TextToNumber("2,5") == 2.5L);
-    QCOMPARE(errorOf([] { ProFun::TextToNumber("1.5"); }), QString("'1.5' is not a valid floating point value."));
+    NumberInput::SetDecimalSeparator(u',');
+    QCOMPARE(NumberInput::FilteredFieldText("1.5"), QString("1,5"));
+    QCOMPARE(NumberInput::NumberToText(2.5), QString("2,5"));
+    QVERIFY(NumberInput::TextToNumber("2,5") == 2.5L);
+    QCOMPARE(errorOf([] { NumberInput::TextToNumber("1.5"); }), QString("'1.5' is not a valid floating point value."));
   }
 
   void proFunConversionErrors_data() {
@@ -245,7 +245,7 @@ class NumberTextTest : public QObject {
 
   void proFunConversionErrors() {
     QFETCH(QString, text);
-    QCOMPARE(errorOf([&] { ProFun::TextToNumber(text); }), "'" + text + "' is not a valid floating point value.");
+    QCOMPARE(errorOf([&] { NumberInput::TextToNumber(text); }), "'" + text + "' is not a valid floating point value.");
   }
 
  private:

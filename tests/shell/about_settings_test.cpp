@@ -8,9 +8,9 @@
 #include <QUrlQuery>
 
 #include "framework/Colours.h"
-#include "framework/ProFun.h"
-#include "shell/Unit16.h"
-#include "shell/Unit4.h"
+#include "framework/NumberInput.h"
+#include "shell/SettingsWindow.h"
+#include "shell/AboutDialog.h"
 #include "shell/WindowRegistry.h"
 #include "support/TestSupport.h"
 
@@ -47,11 +47,11 @@ class AboutSettingsTest : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
-  void init() { ProFun::AutoErase = false; }
+  void init() { NumberInput::AutoErase = false; }
   void cleanup() { CloseAllWindows(); }
 
   void aboutWindowLooksAsDesigned() {
-    TForm4 about;
+    AboutDialog about;
     about.show();
     QCOMPARE(about.windowTitle(), QStringLiteral("О программе."));
     QCOMPARE(about.size(), QSize(518, 136));
@@ -93,7 +93,7 @@ class AboutSettingsTest : public QObject {
   }
   void linksGlowRedUnderTheMouse() {
     QFETCH(QString, link);
-    auto about = std::make_unique<TForm4>();
+    auto about = std::make_unique<AboutDialog>();
     about->show();
     QVERIFY(QTest::qWaitForWindowExposed(about.get()));
     QLabel* target = label(about.get(), qPrintable(link));
@@ -108,13 +108,13 @@ class AboutSettingsTest : public QObject {
     QTest::mouseMove(target, target->rect().center());
     QTRY_COMPARE(textColour(target), Colours::Red);
     about.reset();
-    TForm4 next;
+    AboutDialog next;
     QCOMPARE(textColour(label(&next, qPrintable(link))), Colours::Lime);
   }
 
   void mailLinkAsksForAMessageWithTheSubject() {
     UrlCatcher desktop;
-    TForm4 about;
+    AboutDialog about;
     about.show();
     Click(label(&about, "Label5"));
     QCOMPARE(desktop.urls.size(), 1);
@@ -129,7 +129,7 @@ class AboutSettingsTest : public QObject {
 
   void forumLinkAsksForTheTopicPage() {
     UrlCatcher desktop;
-    TForm4 about;
+    AboutDialog about;
     about.show();
     Click(label(&about, "Label6"));
     QCOMPARE(desktop.urls.size(), 1);
@@ -142,7 +142,7 @@ class AboutSettingsTest : public QObject {
   }
 
   void settingsWindowLooksAsDesigned() {
-    TForm16* settings = WindowRegistry::Open<TForm16>(nullptr);
+    SettingsWindow* settings = WindowRegistry::Open<SettingsWindow>(nullptr);
     QVERIFY(settings);
     QCOMPARE(settings->objectName(), QStringLiteral("TForm16"));
     QCOMPARE(settings->windowTitle(), QStringLiteral("Настройки"));
@@ -162,35 +162,35 @@ class AboutSettingsTest : public QObject {
   }
   void settingsBoxShowsAutoEraseAtOpen() {
     QFETCH(bool, autoErase);
-    ProFun::AutoErase = autoErase;
-    TForm16* settings = WindowRegistry::Open<TForm16>(nullptr);
+    NumberInput::AutoErase = autoErase;
+    SettingsWindow* settings = WindowRegistry::Open<SettingsWindow>(nullptr);
     QCOMPARE(settings->findChild<QCheckBox*>("CheckBox1")->isChecked(), autoErase);
-    QCOMPARE(ProFun::AutoErase, autoErase);
+    QCOMPARE(NumberInput::AutoErase, autoErase);
   }
 
   void tickingTheBoxSwitchesAutoEraseAtOnce() {
-    QPointer<TForm16> settings = WindowRegistry::Open<TForm16>(nullptr);
+    QPointer<SettingsWindow> settings = WindowRegistry::Open<SettingsWindow>(nullptr);
     auto* box = settings->findChild<QCheckBox*>("CheckBox1");
     Click(box);
-    QVERIFY(ProFun::AutoErase);
+    QVERIFY(NumberInput::AutoErase);
     Click(box);
-    QVERIFY(!ProFun::AutoErase);
+    QVERIFY(!NumberInput::AutoErase);
 
     // The setting outlives the window, and the next window shows it.
     Click(box);
     settings->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!settings);
-    QVERIFY(ProFun::AutoErase);
-    settings = WindowRegistry::Open<TForm16>(nullptr);
+    QVERIFY(NumberInput::AutoErase);
+    settings = WindowRegistry::Open<SettingsWindow>(nullptr);
     QVERIFY(settings->findChild<QCheckBox*>("CheckBox1")->isChecked());
   }
 
   void secondSettingsWindowIsRefused() {
-    QPointer<TForm16> first = WindowRegistry::Open<TForm16>(nullptr);
+    QPointer<SettingsWindow> first = WindowRegistry::Open<SettingsWindow>(nullptr);
     {
       BoxCatcher catcher;
-      QVERIFY(!WindowRegistry::Open<TForm16>(nullptr));
+      QVERIFY(!WindowRegistry::Open<SettingsWindow>(nullptr));
       QCOMPARE(catcher.boxes().size(), 1);
       const Box& box = catcher.boxes().first();
       QCOMPARE(box.caption, QStringLiteral("Warning"));
@@ -202,7 +202,7 @@ class AboutSettingsTest : public QObject {
     first->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!first);
-    QVERIFY(WindowRegistry::Open<TForm16>(nullptr));
+    QVERIFY(WindowRegistry::Open<SettingsWindow>(nullptr));
   }
 };
 

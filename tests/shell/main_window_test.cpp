@@ -13,11 +13,11 @@
 #include <cerrno>
 #include <cstring>
 
-#include "circuits/Unit2.h"
-#include "coils/Unit3.h"
-#include "framework/ProFun.h"
+#include "circuits/LcCircuitWindow.h"
+#include "coils/SingleLayerCoilWindow.h"
+#include "framework/NumberInput.h"
 #include "shell/Launchers.h"
-#include "shell/Unit1.h"
+#include "shell/MainWindow.h"
 #include "support/TestSupport.h"
 
 using namespace TestSupport;
@@ -26,7 +26,7 @@ class MainWindowTest : public QObject {
   Q_OBJECT
 
  private:
-  TForm1* window = nullptr;
+  MainWindow* window = nullptr;
 
   QAction* item(const char* name) { return window->findChild<QAction*>(name); }
 
@@ -46,11 +46,11 @@ class MainWindowTest : public QObject {
 
  private Q_SLOTS:
   void init() {
-    ProFun::AutoErase = false;
-    ProFun::SetDecimalSeparator(u',');
-    TForm2::ResetState();
-    TForm3::ResetState();
-    window = new TForm1();
+    NumberInput::AutoErase = false;
+    NumberInput::SetDecimalSeparator(u',');
+    LcCircuitWindow::ResetState();
+    SingleLayerCoilWindow::ResetState();
+    window = new MainWindow();
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
   }
@@ -182,7 +182,7 @@ class MainWindowTest : public QObject {
     item("N22")->trigger();
     QPointer<QWidget> lc = TopLevel("TForm2"), coil = TopLevel("TForm3"), settings = TopLevel("TForm16");
     QVERIFY(lc && coil && settings);
-    QPointer<TForm1> main = window;
+    QPointer<MainWindow> main = window;
     item("N2")->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(main.isNull());

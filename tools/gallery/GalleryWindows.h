@@ -3,11 +3,11 @@
 
 #include <QWidget>
 
-#include "circuits/Unit2.h"
-#include "coils/Unit3.h"
-#include "shell/Unit1.h"
-#include "shell/Unit16.h"
-#include "shell/Unit4.h"
+#include "circuits/LcCircuitWindow.h"
+#include "coils/SingleLayerCoilWindow.h"
+#include "shell/MainWindow.h"
+#include "shell/SettingsWindow.h"
+#include "shell/AboutDialog.h"
 
 struct GalleryWindow {
   const char* name;  // the class name, which names the picture files
@@ -20,9 +20,9 @@ QWidget* MakeWindow() {
 }
 
 inline constexpr GalleryWindow kGalleryWindows[] = {
-    {"TForm1", MakeWindow<TForm1>},
-    {"TForm2", MakeWindow<TForm2>},
-    {"TForm3", MakeWindow<TForm3>},
-    {"TForm4", MakeWindow<TForm4>},  // a modal dialog in the program; shown plainly for the picture
-    {"TForm16", MakeWindow<TForm16>},
+    {"TForm1", MakeWindow<MainWindow>},
+    {"TForm2", MakeWindow<LcCircuitWindow>},
+    {"TForm3", MakeWindow<SingleLayerCoilWindow>},
+    {"TForm4", MakeWindow<AboutDialog>},  // a modal dialog in the program; shown plainly for the picture
+    {"TForm16", MakeWindow<SettingsWindow>},
 };

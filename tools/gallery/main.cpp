@@ -21,7 +21,7 @@
 
 #include "GalleryWindows.h"
 #include "MenuShots.h"
-#include "framework/ProFun.h"
+#include "framework/NumberInput.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
   // Animated menus would be grabbed half drawn.
   QApplication::setEffectEnabled(Qt::UI_AnimateMenu, false);
   QApplication::setEffectEnabled(Qt::UI_FadeMenu, false);
-  ProFun::SetDecimalSeparator(u',');
+  NumberInput::SetDecimalSeparator(u',');
 
   const QDir folder(QString::fromLocal8Bit(outFolder));
   if (!QDir().mkpath(folder.path())) {

@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "framework/CalcWindow.h"
-#include "ui_Unit2.h"
+#include "ui_LcCircuitWindow.h"
 
-class TForm2 : public CalcWindow {
+class LcCircuitWindow : public CalcWindow {
   Q_OBJECT
 
  public:
@@ -23,7 +23,7 @@ class TForm2 : public CalcWindow {
   static State state;
   static void ResetState() { state = State{}; }
 
-  explicit TForm2(QWidget* parent = nullptr);
+  explicit LcCircuitWindow(QWidget* parent = nullptr);
 
  protected:
   void Answer() override;
@@ -31,5 +31,5 @@ class TForm2 : public CalcWindow {
  private:
   void ShowQuarterWave();
 
-  Ui::TForm2 ui;
+  Ui::LcCircuitWindow ui;
 };

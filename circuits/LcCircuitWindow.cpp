@@ -1,10 +1,10 @@
-#include "circuits/Unit2.h"
+#include "circuits/LcCircuitWindow.h"
 
 #include "framework/CheckedMath.h"
-#include "framework/ProFun.h"
+#include "framework/NumberInput.h"
 #include "framework/UnitSelector.h"
 
-TForm2::State TForm2::state;
+LcCircuitWindow::State LcCircuitWindow::state;
 
 namespace {
 
@@ -18,7 +18,7 @@ constexpr Unit<double> kFrequencyUnits[] = {{u"гГц", 0.001}, {u"мГц", 1}, 
 
 }  // namespace
 
-TForm2::TForm2(QWidget* parent) : CalcWindow(state.SolvedField, parent) {
+LcCircuitWindow::LcCircuitWindow(QWidget* parent) : CalcWindow(state.SolvedField, parent) {
   ui.setupUi(this);
   AddFields({ui.Edit1, ui.Edit2, ui.Edit3});
   AddOutputField(ui.Edit4);
@@ -32,7 +32,7 @@ TForm2::TForm2(QWidget* parent) : CalcWindow(state.SolvedField, parent) {
 
 // 159 is 1000 / (2 pi) rounded, and 25281 its square: f = 159 / sqrt(C L) with C in pF, L in uH and
 // f in MHz. Each formula needs the other two values positive, so one press computes one field at most.
-void TForm2::Answer() {
+void LcCircuitWindow::Answer() {
   State& s = state;
   BlankFieldsToZero();
   ResetSolvedField();
@@ -68,7 +68,7 @@ void TForm2::Answer() {
 }
 
 // The wavelength is 300 / f metres for f in megahertz.
-void TForm2::ShowQuarterWave() {
+void LcCircuitWindow::ShowQuarterWave() {
   const long double quarter = Checked::Div(300 * state.mF, 4 * static_cast<long double>(state.F));
-  ui.Edit4->setText(ProFun::NumberToText(Checked::Store(quarter)));
+  ui.Edit4->setText(NumberInput::NumberToText(Checked::Store(quarter)));
 }

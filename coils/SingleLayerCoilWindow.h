@@ -3,9 +3,9 @@
 // and whether the coil keeps the two winding rules.
 
 #include "framework/CalcWindow.h"
-#include "ui_Unit3.h"
+#include "ui_SingleLayerCoilWindow.h"
 
-class TForm3 : public CalcWindow {
+class SingleLayerCoilWindow : public CalcWindow {
   Q_OBJECT
 
  public:
@@ -24,7 +24,7 @@ class TForm3 : public CalcWindow {
   static State state;
   static void ResetState() { state = State{}; }
 
-  explicit TForm3(QWidget* parent = nullptr);
+  explicit SingleLayerCoilWindow(QWidget* parent = nullptr);
 
  protected:
   void Answer() override;
@@ -38,5 +38,5 @@ class TForm3 : public CalcWindow {
   // The proportion and turns-fit rules on the current values.
   void CheckRules();
 
-  Ui::TForm3 ui;
+  Ui::SingleLayerCoilWindow ui;
 };

@@ -1,4 +1,4 @@
-#include "framework/ProFun.h"
+#include "framework/NumberInput.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -7,7 +7,7 @@
 #include "framework/CheckedMath.h"
 #include "framework/NumberText.h"
 
-namespace ProFun {
+namespace NumberInput {
 
 bool AutoErase = false;
 
@@ -47,9 +47,9 @@ QString NumberToText(double value) {
   return QString::fromStdU16String(NumberText::Format(value, DecimalSeparator()));
 }
 
-}  // namespace ProFun
+}  // namespace NumberInput
 
-namespace ProFun {
+namespace NumberInput {
 namespace {
 
 class LocaleWatcher : public QObject {
@@ -69,4 +69,4 @@ void FollowSystemLocale(QCoreApplication* application) {
   application->installEventFilter(new LocaleWatcher(application));
 }
 
-}  // namespace ProFun
+}  // namespace NumberInput

@@ -1,4 +1,4 @@
-#include "coils/Unit3.h"
+#include "coils/SingleLayerCoilWindow.h"
 
 #include "framework/CheckedMath.h"
 #include "framework/Colours.h"
@@ -6,7 +6,7 @@
 // The coil formula behind every branch, with D = Dk + Dp:
 //   L = 0.001 * W^2 * D / (J / D + 0.46)
 
-TForm3::State TForm3::state;
+SingleLayerCoilWindow::State SingleLayerCoilWindow::state;
 
 namespace {
 
@@ -14,7 +14,7 @@ long double Square(long double x) { return x * x; }
 
 }  // namespace
 
-TForm3::TForm3(QWidget* parent) : CalcWindow(state.SolvedField, parent) {
+SingleLayerCoilWindow::SingleLayerCoilWindow(QWidget* parent) : CalcWindow(state.SolvedField, parent) {
   ui.setupUi(this);
   AddFields({ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit4, ui.Edit5});
   ConnectButtons(ui.Button1, ui.Button2);
@@ -24,7 +24,7 @@ TForm3::TForm3(QWidget* parent) : CalcWindow(state.SolvedField, parent) {
 
 // The solved field is not put back to "0" here: with every field non-zero the answer only checks
 // the coil against the rules.
-void TForm3::Answer() {
+void SingleLayerCoilWindow::Answer() {
   BlankFieldsToZero();
   state.W = Value(ui.Edit1);
   state.Dk = Value(ui.Edit2);
@@ -37,7 +37,7 @@ void TForm3::Answer() {
 }
 
 // Each branch needs the other four fields non-zero, so at most one of them computes anything.
-bool TForm3::SolveZeroField() {
+bool SingleLayerCoilWindow::SolveZeroField() {
   State& s = state;
   if (s.W == 0) {
     if (!(s.Dk > 0 && s.Dp > 0 && s.J > 0 && s.L > 0)) return false;
@@ -78,7 +78,7 @@ bool TForm3::SolveZeroField() {
 
 // 0.001 W^2 D^2 - 0.46 L D - L J = 0 divided by L, with T1 = 0.01 W^2 / L and 0.2116 = 0.46^2.
 // A negative J or L (an earlier result) can make T2 negative: its root is an invalid operation.
-long double TForm3::CentreDiameter() {
+long double SingleLayerCoilWindow::CentreDiameter() {
   State& s = state;
   s.T1 = Checked::Store(Checked::Div(0.01L * Square(s.W), s.L));
   s.T2 = Checked::Store(0.4L * s.T1 * s.J + 0.2116L);
@@ -86,7 +86,7 @@ long double TForm3::CentreDiameter() {
 }
 
 // The bounds themselves pass. A negative J breaks both rules.
-void TForm3::CheckRules() {
+void SingleLayerCoilWindow::CheckRules() {
   State& s = state;
   s.D = Checked::Store(static_cast<long double>(s.Dk) + s.Dp);
   Colours::SetNormalTextColour(ui.Label6);
@@ -96,7 +96,7 @@ void TForm3::CheckRules() {
   if (static_cast<long double>(s.W) * s.Dp > s.J) Colours::SetTextColour(ui.Label7, Colours::Red);
 }
 
-void TForm3::Clear() {
+void SingleLayerCoilWindow::Clear() {
   CalcWindow::Clear();
   Colours::SetNormalTextColour(ui.Label7);
   Colours::SetNormalTextColour(ui.Label6);

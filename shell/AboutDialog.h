@@ -4,15 +4,15 @@
 #include <QDialog>
 #include <QUrl>
 
-#include "ui_Unit4.h"
+#include "ui_AboutDialog.h"
 
 class QLabel;
 
-class TForm4 : public QDialog {
+class AboutDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TForm4(QWidget* parent = nullptr);
+  explicit AboutDialog(QWidget* parent = nullptr);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -23,11 +23,11 @@ class TForm4 : public QDialog {
   // The program's topic on the forum.
   static QUrl ForumPage();
 
-  void Label5Click();
-  void Label6Click();
+  void WriteToAuthor();
+  void OpenForumPage();
   // Both links glow red while the mouse is over them and lime otherwise.
   static void LinkMouseEnter(QLabel* link);
   static void LinkMouseLeave(QLabel* link);
 
-  Ui::TForm4 ui;
+  Ui::AboutDialog ui;
 };

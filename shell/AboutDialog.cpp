@@ -1,4 +1,4 @@
-#include "shell/Unit4.h"
+#include "shell/AboutDialog.h"
 
 #include <QDesktopServices>
 #include <QMouseEvent>
@@ -15,7 +15,7 @@ QString ForumHost() { return QStringLiteral(ZORTEK_FORUM_HOST); }
 
 }  // namespace
 
-TForm4::TForm4(QWidget* parent) : QDialog(parent) {
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
   ui.setupUi(this);
   FormWindow::ApplyFormLook(this, Qt::Dialog);
   QPalette silver = palette();
@@ -39,7 +39,7 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
   setFixedSize(size());
 }
 
-QUrl TForm4::MailLink() {
+QUrl AboutDialog::MailLink() {
   QUrl link;
   link.setScheme(QStringLiteral("mailto"));
   link.setPath(ContactAddress());
@@ -49,11 +49,11 @@ QUrl TForm4::MailLink() {
   return link;
 }
 
-QUrl TForm4::ForumPage() {
+QUrl AboutDialog::ForumPage() {
   return QUrl(QStringLiteral("http://") + ForumHost() + QStringLiteral("/index.php?showtopic=4613&hl="));
 }
 
-bool TForm4::eventFilter(QObject* watched, QEvent* event) {
+bool AboutDialog::eventFilter(QObject* watched, QEvent* event) {
   auto* link = qobject_cast<QLabel*>(watched);
   if (link != ui.Label5 && link != ui.Label6) return QDialog::eventFilter(watched, event);
   switch (event->type()) {
@@ -68,9 +68,9 @@ bool TForm4::eventFilter(QObject* watched, QEvent* event) {
       const auto* mouse = static_cast<QMouseEvent*>(event);
       if (mouse->button() == Qt::LeftButton && link->rect().contains(mouse->position().toPoint())) {
         if (link == ui.Label5)
-          Label5Click();
+          WriteToAuthor();
         else
-          Label6Click();
+          OpenForumPage();
       }
       break;
     }
@@ -81,8 +81,8 @@ bool TForm4::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // If nothing is registered for mail or web links, the request fails quietly.
-void TForm4::Label5Click() { QDesktopServices::openUrl(MailLink()); }
-void TForm4::Label6Click() { QDesktopServices::openUrl(ForumPage()); }
+void AboutDialog::WriteToAuthor() { QDesktopServices::openUrl(MailLink()); }
+void AboutDialog::OpenForumPage() { QDesktopServices::openUrl(ForumPage()); }
 
-void TForm4::LinkMouseEnter(QLabel* link) { Colours::SetTextColour(link, Colours::Red); }
-void TForm4::LinkMouseLeave(QLabel* link) { Colours::SetTextColour(link, Colours::Lime); }
+void AboutDialog::LinkMouseEnter(QLabel* link) { Colours::SetTextColour(link, Colours::Red); }
+void AboutDialog::LinkMouseLeave(QLabel* link) { Colours::SetTextColour(link, Colours::Lime); }

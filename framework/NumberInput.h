@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace ProFun {
+namespace NumberInput {
 
 // Clicking a numeric field empties it; off at every start, never stored.
 extern bool AutoErase;
@@ -24,13 +24,13 @@ QString FilteredFieldText(const QString& text);
 long double TextToNumber(const QString& text);
 QString NumberToText(double value);
 
-}  // namespace ProFun
+}  // namespace NumberInput
 
 class QCoreApplication;
 
-namespace ProFun {
+namespace NumberInput {
 
 // Reads the separator again whenever the application hears of a change of the system locale.
 void FollowSystemLocale(QCoreApplication* application);
 
-}  // namespace ProFun
+}  // namespace NumberInput

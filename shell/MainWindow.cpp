@@ -1,0 +1,59 @@
+#include "shell/MainWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLayout>
+
+#include "circuits/LcCircuitWindow.h"
+#include "coils/SingleLayerCoilWindow.h"
+#include "framework/FormWindow.h"
+#include "framework/MessageBoxes.h"
+#include "shell/AboutDialog.h"
+#include "shell/Launchers.h"
+#include "shell/SettingsWindow.h"
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+  ui.setupUi(this);
+  FormWindow::ApplyFormLook(this);
+  ui.Label1->setFont(FormWindow::PixelFont(QStringLiteral("Arial"), 27));
+  ui.Label1->adjustSize();
+  layout()->setSizeConstraint(QLayout::SetFixedSize);  // the client area stays 758 x 107
+
+  // A submenu's own item carries the item's name too (N1, N3, ...).
+  // Popups are windows of their own and get the menu bar's font explicitly.
+  for (QMenu* menu : findChildren<QMenu*>()) {
+    menu->menuAction()->setObjectName(menu->objectName());
+    menu->setFont(font());
+  }
+
+  ConnectMenu();
+}
+
+// Items whose window is still to come have no handler and do nothing; N27 "Конденсатор" has none.
+void MainWindow::ConnectMenu() {
+  const auto on = [this](QAction* item, auto handler) { connect(item, &QAction::triggered, this, handler); };
+  on(ui.N6, &MainWindow::ShowAbout);
+  on(ui.N22, &MainWindow::OpenWindow<SettingsWindow>);
+  on(ui.N2, &MainWindow::close);
+  on(ui.N23, &Launchers::StartCalculator);
+  on(ui.N7, &MainWindow::OpenWindow<LcCircuitWindow>);
+  on(ui.N11, &MainWindow::OpenWindow<SingleLayerCoilWindow>);
+  on(ui.SMD1, &MainWindow::StartSmdProgram);
+}
+
+void MainWindow::ShowAbout() {
+  AboutDialog about;
+  about.exec();
+}
+
+void MainWindow::StartSmdProgram() {
+  const QString failure = Launchers::StartSmdProgram();
+  if (!failure.isEmpty()) MessageBoxes::ShowPlain(nullptr, QStringLiteral("сообщение"), failure);
+}
+
+// Closing the main window ends the program: every other open window closes with it.
+void MainWindow::closeEvent(QCloseEvent* event) {
+  event->accept();
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window != this && window->isVisible()) window->close();
+}
