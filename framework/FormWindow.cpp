@@ -2,6 +2,8 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QKeyEvent>
+#include <QPushButton>
 
 namespace {
 
@@ -39,6 +41,17 @@ QFont FormWindow::PixelFont(const QString& family, int pixelHeight) {
 }
 
 QFont FormWindow::FormFont() { return PixelFont(QStringLiteral("MS Sans Serif"), 11); }
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  auto* button = qobject_cast<QPushButton*>(focusWidget());
+  if (enter && button && button->isEnabled() && !event->isAutoRepeat() &&
+      (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    button->click();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
 
 void FormWindow::FinishForm() { setFixedSize(size()); }
 

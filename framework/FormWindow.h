@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+class QKeyEvent;
+
 class FormWindow : public QWidget {
   Q_OBJECT
 
@@ -20,6 +22,9 @@ class FormWindow : public QWidget {
   static QFont PixelFont(const QString& family, int pixelHeight);
 
  protected:
+  // Return and keypad Enter press the focused push button, as on the original platform.
+  void keyPressEvent(QKeyEvent* event) override;
+
   // After the window's controls are set up: fixes the size that the form description gave.
   void FinishForm();
 };

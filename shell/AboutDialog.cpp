@@ -18,10 +18,7 @@ QString ForumHost() { return QStringLiteral(ZORTEK_FORUM_HOST); }
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
   ui.setupUi(this);
   FormWindow::ApplyFormLook(this, Qt::Dialog);
-  QPalette silver = palette();
-  silver.setColor(QPalette::Window, Colours::Silver);
-  setPalette(silver);
-  setAutoFillBackground(true);
+  Colours::SetBackground(this, Colours::Silver);
 
   ui.Label5->setText(ContactAddress());
   QFont mailFont = FormWindow::PixelFont(QStringLiteral("Arial"), 27);

@@ -10,6 +10,7 @@
 #include "framework/MessageBoxes.h"
 #include "shell/AboutDialog.h"
 #include "shell/Launchers.h"
+#include "shell/MenuKeyboard.h"
 #include "shell/SettingsWindow.h"
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
@@ -27,6 +28,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   }
 
   ConnectMenu();
+  MenuKeyboard::Enable(this);
 }
 
 // Items whose window is still to come have no handler and do nothing; N27 "Конденсатор" has none.

@@ -2,16 +2,19 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QPointer>
 
 #include "framework/MessageBoxes.h"
 #include "framework/NumberInput.h"
 #include "shell/MainWindow.h"
+#include "shell/ToolkitTranslation.h"
 
 int RunProgram(int& argc, char** argv, const std::function<void(QWidget*)>& beforeLoop) {
   QApplication application(argc, argv);
   NumberInput::ReadDecimalSeparator();
   NumberInput::FollowSystemLocale(&application);
+  ToolkitTranslation::Install(QLocale::system());
   // The title names the error boxes; it is not set as the display name, which Qt would append to
   // every window title.
   QApplication::setApplicationName(MessageBoxes::ApplicationTitle());

@@ -1,18 +1,20 @@
 // The window gallery: draws every window of the program into PNG files, the main window also with
 // each of its menus and submenus opened, so that the windows can be looked at without a display.
 //
-//   zortek_gallery <out-folder> [--scale N]
+//   zortek_gallery <out-folder> [--scale N] [--dark]
 //
 // --scale N draws N device pixels for every pixel of the windows (it sets QT_SCALE_FACTOR; a
 // QT_SCALE_FACTOR already in the environment does the same). The offscreen platform is used unless
 // QT_QPA_PLATFORM names another. Files: <class>.png per window (the client area, no frame) and
 // <class>-menu-<item>[-<subitem>].png per opened menu chain. The written paths go to stdout.
-// Numbers show the "," separator, as on a Russian desktop.
+// Numbers show the "," separator, as on a Russian desktop. --dark draws under the Fusion style with a
+// dark desktop scheme.
 
 #include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QMainWindow>
+#include <QStyleFactory>
 #include <QTemporaryFile>
 #include <QWidget>
 #include <cstdio>
@@ -21,6 +23,7 @@
 
 #include "GalleryWindows.h"
 #include "MenuShots.h"
+#include "framework/DarkPalette.h"
 #include "framework/NumberInput.h"
 
 namespace {
@@ -35,7 +38,7 @@ void DropPlatformNotes(QtMsgType type, const QMessageLogContext& context, const 
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: zortek_gallery <out-folder> [--scale N]\n");
+  std::fprintf(stderr, "usage: zortek_gallery <out-folder> [--scale N] [--dark]\n");
   return 2;
 }
 
@@ -53,11 +56,14 @@ bool Save(const QImage& image, const QDir& folder, const QString& name) {
 
 int main(int argc, char** argv) {
   const char* outFolder = nullptr;
+  bool dark = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument == "--scale") {
       if (++i == argc || std::atof(argv[i]) <= 0) return Usage();
       qputenv("QT_SCALE_FACTOR", argv[i]);
+    } else if (argument == "--dark") {
+      dark = true;
     } else if (!outFolder && !argument.starts_with("-")) {
       outFolder = argv[i];
     } else {
@@ -83,6 +89,10 @@ int main(int argc, char** argv) {
   QApplication::setEffectEnabled(Qt::UI_AnimateMenu, false);
   QApplication::setEffectEnabled(Qt::UI_FadeMenu, false);
   NumberInput::SetDecimalSeparator(u',');
+  if (dark) {
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(DarkDesktopPalette());
+  }
 
   const QDir folder(QString::fromLocal8Bit(outFolder));
   if (!QDir().mkpath(folder.path())) {
