@@ -40,17 +40,19 @@ QString StartSmdProgram() { return StartSmdProgram(QCoreApplication::application
 QString StartSmdProgram(const QString& programFolder) {
   // Resolved against our own folder, never the current one: a relative start would run whatever
   // program lies in the folder the user happened to launch from.
-  const QDir folder(programFolder);
-#if defined(Q_OS_WIN)
-  const QString program = folder.filePath("SMD/Smd.EXE");
-#else
-  const QString program = folder.filePath("SMD/Smd");
-#endif
   QProcess process;
-  process.setProgram(program);
-  process.setWorkingDirectory(folder.filePath("SMD"));
+  process.setProgram(SmdProgramPath(programFolder));
+  process.setWorkingDirectory(QDir(programFolder).filePath("SMD"));
   if (process.startDetached()) return {};
   return SystemErrorText(process.errorString());
+}
+
+QString SmdProgramPath(const QString& programFolder) {
+#if defined(Q_OS_WIN)
+  return QDir(programFolder).filePath("SMD/Smd.EXE");
+#else
+  return QDir(programFolder).filePath("SMD/Smd");
+#endif
 }
 
 }  // namespace Launchers

@@ -16,4 +16,7 @@ QString StartSmdProgram();
 // The same for a given program folder (tests use their own).
 QString StartSmdProgram(const QString& programFolder);
 
+// The SMD-marking program that StartSmdProgram starts from `programFolder`.
+QString SmdProgramPath(const QString& programFolder);
+
 }  // namespace Launchers
