@@ -1,36 +1,57 @@
 #include "resistance/OhmsLawWindow.h"
 
+#include <optional>
+
 #include "framework/CheckedMath.h"
 
 OhmsLawWindow::State OhmsLawWindow::state;
 
 namespace {
 
-// The two unknowns of one answer, by field number (1 V, 2 I, 3 R, 4 W).
-struct Unknowns {
-  int first = 0;
-  int second = 0;
+// The two sought fields (1 V, 2 I, 3 R, 4 W) and their values, the first of the pair written first.
+struct Solution {
+  int first;
+  long double firstValue;
+  int second;
+  long double secondValue;
 };
 
-// Which two fields are sought, tried in a fixed order; the first match decides even when a third
-// field is zero too, and the known pair is then tested in the answer. {0, 0}: nothing to compute.
-Unknowns FindUnknowns(const OhmsLawWindow::State& s) {
-  if (s.V == 0) {
-    if (s.W == 0) return {1, 4};
-    if (s.R == 0) return {1, 3};
-    if (s.I == 0) return {1, 2};
-    return {};
+bool Positive(long double a, long double b) { return a > 0 && b > 0; }
+
+// V = I R and W = V I. The sought pair is chosen in a fixed order, the first match deciding even when
+// a third field is zero too; the two known values must then be positive, so no division is by zero.
+// Empty: nothing to compute.
+std::optional<Solution> Solve(const OhmsLawWindow::State& s) {
+  const long double V = s.V, I = s.I, R = s.R, W = s.W;
+  if (V == 0) {
+    if (W == 0) return Positive(I, R) ? std::optional(Solution{1, I * R, 4, I * I * R}) : std::nullopt;
+    if (R == 0) return Positive(W, I) ? std::optional(Solution{1, W / I, 3, W / (I * I)}) : std::nullopt;
+    if (I == 0)
+      return Positive(W, R) ? std::optional(Solution{1, Checked::Sqrt(W * R), 2, Checked::Sqrt(W / R)})
+                            : std::nullopt;
+    return std::nullopt;
   }
-  if (s.I == 0) {
-    if (s.W == 0) return {2, 4};
-    if (s.R == 0) return {2, 3};
-    return {};
+  if (I == 0) {
+    if (W == 0) return Positive(V, R) ? std::optional(Solution{2, V / R, 4, V * V / R}) : std::nullopt;
+    if (R == 0) return Positive(W, V) ? std::optional(Solution{2, W / V, 3, V * V / W}) : std::nullopt;
+    return std::nullopt;
   }
-  if (s.R == 0 && s.W == 0) return {3, 4};
-  return {};
+  if (R == 0 && W == 0) return Positive(V, I) ? std::optional(Solution{3, V / I, 4, V * I}) : std::nullopt;
+  return std::nullopt;
 }
 
-long double Square(long double x) { return x * x; }
+double& Quantity(OhmsLawWindow::State& s, int field) {
+  switch (field) {
+    case 1:
+      return s.V;
+    case 2:
+      return s.I;
+    case 3:
+      return s.R;
+    default:
+      return s.W;
+  }
+}
 
 }  // namespace
 
@@ -42,8 +63,8 @@ OhmsLawWindow::OhmsLawWindow(QWidget* parent) : CalcWindow(state.SolvedField, pa
   FinishForm();
 }
 
-// V = I R and W = V I. Both known values must be positive, so no division can be by zero; a
-// result beyond the double range is an overflow, and a first result already shown stays.
+// Both unknowns are computed in one press. A result beyond the double range is an overflow; a first
+// result already shown stays.
 void OhmsLawWindow::Answer() {
   State& s = state;
   BlankFieldsToZero();
@@ -52,49 +73,14 @@ void OhmsLawWindow::Answer() {
   s.R = Value(ui.Edit3);
   s.W = Value(ui.Edit4);
 
-  const Unknowns sought = FindUnknowns(s);
-  const long double V = s.V, I = s.I, R = s.R, W = s.W;
-  double *first = nullptr, *second = nullptr;
-  long double firstValue = 0, secondValue = 0;
-  switch (sought.first * 10 + sought.second) {  // the pair (1, 4) is case 14
-    case 14:
-      if (!(I > 0 && R > 0)) return;
-      first = &s.V, firstValue = I * R;
-      second = &s.W, secondValue = Square(I) * R;
-      break;
-    case 13:
-      if (!(W > 0 && I > 0)) return;
-      first = &s.V, firstValue = W / I;
-      second = &s.R, secondValue = W / Square(I);
-      break;
-    case 12:
-      if (!(W > 0 && R > 0)) return;
-      first = &s.V, firstValue = Checked::Sqrt(W * R);
-      second = &s.I, secondValue = Checked::Sqrt(W / R);
-      break;
-    case 24:
-      if (!(V > 0 && R > 0)) return;
-      first = &s.I, firstValue = V / R;
-      second = &s.W, secondValue = Square(V) / R;
-      break;
-    case 23:
-      if (!(W > 0 && V > 0)) return;
-      first = &s.I, firstValue = W / V;
-      second = &s.R, secondValue = Square(V) / W;
-      break;
-    case 34:
-      if (!(V > 0 && I > 0)) return;
-      first = &s.R, firstValue = V / I;
-      second = &s.W, secondValue = V * I;
-      break;
-    default:
-      return;
-  }
-
-  s.SolvedField = sought.first;
-  s.SecondSolvedField = sought.second;
-  *first = Checked::Store(firstValue);
-  ShowResult(Field(sought.first), *first);
-  *second = Checked::Store(secondValue);
-  ShowResult(Field(sought.second), *second);
+  const std::optional<Solution> solution = Solve(s);
+  if (!solution) return;
+  s.SolvedField = solution->first;
+  s.SecondSolvedField = solution->second;
+  double& first = Quantity(s, solution->first);
+  first = Checked::Store(solution->firstValue);
+  ShowResult(Field(solution->first), first);
+  double& second = Quantity(s, solution->second);
+  second = Checked::Store(solution->secondValue);
+  ShowResult(Field(solution->second), second);
 }
