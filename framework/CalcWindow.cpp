@@ -59,13 +59,17 @@ bool CalcWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CalcWindow::EditClick(int number) {
-  if (solvedField_ == number) return;
+  const int second = secondSolvedField_ ? *secondSolvedField_ : 0;
+  if (solvedField_ == number || (second != 0 && second == number)) return;
   if (NumberInput::AutoErase) Field(number)->setText(QString());
-  if (QLineEdit* solved = Field(solvedField_)) solved->setText(QStringLiteral("0"));
+  // Back to "0" in field order (1, 2, ...), not in the order of the pair.
+  for (auto it = fields_.cbegin(); it != fields_.cend(); ++it)
+    if (it.key() == solvedField_ || (second != 0 && it.key() == second)) it.value()->setText(QStringLiteral("0"));
 }
 
 void CalcWindow::Clear() {
   solvedField_ = 0;
+  if (secondSolvedField_) *secondSolvedField_ = 0;
   for (QLineEdit* field : inputs_) {
     field->setText(QStringLiteral("0"));
     Colours::SetFieldColour(field, Colours::Field::Window);

@@ -29,6 +29,10 @@ class CalcWindow : public FormWindow {
   void AddUnitSelector(QComboBox* selector);
   // "Ответ" runs Answer(), "Очистить" runs Clear().
   void ConnectButtons(QPushButton* answer, QPushButton* clear);
+  // For a window whose answer fills two fields: `second` is the class-wide number of the other one
+  // (0: none). A click on either solved field does nothing, a click elsewhere puts both back to "0",
+  // and Clear sets both markers to 0.
+  void KeepSecondSolvedField(int& second) { secondSolvedField_ = &second; }
 
   // The window's formulas. May throw Checked::CalcError, which ends it with an error box; a silent
   // stop is a plain return.
@@ -56,6 +60,7 @@ class CalcWindow : public FormWindow {
   void FilterUserEdit(QLineEdit* field);
 
   int& solvedField_;
+  int* secondSolvedField_ = nullptr;
   QMap<int, QLineEdit*> fields_;
   QList<QLineEdit*> inputs_;
 };

@@ -8,6 +8,8 @@
 #include "coils/SingleLayerCoilWindow.h"
 #include "framework/FormWindow.h"
 #include "framework/MessageBoxes.h"
+#include "resistance/OhmsLawWindow.h"
+#include "resistance/ParallelResistorsWindow.h"
 #include "shell/AboutDialog.h"
 #include "shell/Launchers.h"
 #include "shell/MenuKeyboard.h"
@@ -40,6 +42,8 @@ void MainWindow::ConnectMenu() {
   on(ui.N23, &Launchers::StartCalculator);
   on(ui.N7, &MainWindow::OpenWindow<LcCircuitWindow>);
   on(ui.N11, &MainWindow::OpenWindow<SingleLayerCoilWindow>);
+  on(ui.N24, &MainWindow::OpenWindow<OhmsLawWindow>);
+  on(ui.R1R21, &MainWindow::OpenWindow<ParallelResistorsWindow>);
   on(ui.SMD1, &MainWindow::StartSmdProgram);
 }
 

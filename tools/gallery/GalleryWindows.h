@@ -5,6 +5,8 @@
 
 #include "circuits/LcCircuitWindow.h"
 #include "coils/SingleLayerCoilWindow.h"
+#include "resistance/OhmsLawWindow.h"
+#include "resistance/ParallelResistorsWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/SettingsWindow.h"
 #include "shell/AboutDialog.h"
@@ -24,5 +26,7 @@ inline constexpr GalleryWindow kGalleryWindows[] = {
     {"TForm2", MakeWindow<LcCircuitWindow>},
     {"TForm3", MakeWindow<SingleLayerCoilWindow>},
     {"TForm4", MakeWindow<AboutDialog>},  // a modal dialog in the program; shown plainly for the picture
+    {"TForm10", MakeWindow<ParallelResistorsWindow>},
+    {"TForm15", MakeWindow<OhmsLawWindow>},
     {"TForm16", MakeWindow<SettingsWindow>},
 };

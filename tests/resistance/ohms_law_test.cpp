@@ -1,0 +1,322 @@
+// The Ohm's law window: two of voltage, current, resistance and power from the other two, the pair of
+// solved fields and its clicks, the overflow box and the clear.
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "framework/Colours.h"
+#include "framework/NumberInput.h"
+#include "framework/PictureBox.h"
+#include "resistance/OhmsLawWindow.h"
+#include "shell/MainWindow.h"
+#include "support/TestSupport.h"
+
+using namespace TestSupport;
+
+using Pair = QPair<int, int>;
+
+class OhmsLawTest : public QObject {
+  Q_OBJECT
+
+ private:
+  OhmsLawWindow* window = nullptr;
+  // Every message box is caught, so an unexpected one fails the test instead of waiting for a click.
+  std::unique_ptr<BoxCatcher> boxes;
+  QStringList expectedBoxes;
+
+  template <class W = QWidget>
+  W* control(const QString& name) {
+    W* found = window->findChild<W*>(name);
+    if (!found) qFatal("no control %s", qPrintable(name));
+    return found;
+  }
+  QLineEdit* edit(int number) { return control<QLineEdit>(QString("Edit%1").arg(number)); }
+
+  // Types V, I, R and W over the four fields from the keyboard (no click).
+  void enter(const QStringList& texts) {
+    for (int k = 1; k <= 4; ++k) {
+      Erase(edit(k));
+      Type(edit(k), texts[k - 1]);
+    }
+  }
+  void answer() { Click(control<QPushButton>("Button1")); }
+  QStringList texts() {
+    QStringList result;
+    for (int k = 1; k <= 4; ++k) result << edit(k)->text();
+    return result;
+  }
+  QList<int> yellowFields() {
+    QList<int> result;
+    for (int k = 1; k <= 4; ++k)
+      if (Colours::FieldColourOf(edit(k)) == Colours::Field::Yellow) result << k;
+    return result;
+  }
+  static Pair pair() { return {OhmsLawWindow::state.SolvedField, OhmsLawWindow::state.SecondSolvedField}; }
+
+  // 2 A through 6 Ohm: V = 12 in field 1 and W = 24 in field 4.
+  void solveVoltageAndPower() {
+    enter({"0", "2", "6", "0"});
+    answer();
+    QCOMPARE(texts(), QStringList({"12", "2", "6", "24"}));
+    QCOMPARE(pair(), Pair(1, 4));
+  }
+
+  void openWindow() {
+    window = new OhmsLawWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+  }
+
+ private Q_SLOTS:
+  void init() {
+    NumberInput::AutoErase = false;
+    NumberInput::SetDecimalSeparator(u',');
+    OhmsLawWindow::ResetState();
+    boxes = std::make_unique<BoxCatcher>();
+    expectedBoxes.clear();
+    openWindow();
+  }
+
+  void cleanup() {
+    CloseAllWindows();
+    const QStringList shown = boxes->texts();
+    boxes.reset();
+    QCOMPARE(shown, expectedBoxes);
+  }
+
+  void looksAsDesigned() {
+    QCOMPARE(window->objectName(), QString("TForm15"));
+    QCOMPARE(window->windowTitle(), QString("Закон Ома"));
+    QCOMPARE(window->size(), QSize(324, 172));
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+
+    const QStringList captions{"Вольт V", "Ампер A", "Ом Rн", "Мощность W"};
+    const QStringList hints{"Напряжение", "Ток", "Сопротивление нагрузки", "Потребляемая мощность"};
+    for (int k = 1; k <= 4; ++k) {
+      auto* label = control<QLabel>(QString("Label%1").arg(k));
+      QCOMPARE(label->text(), captions[k - 1]);
+      QCOMPARE(label->buddy(), edit(k));
+      QVERIFY(label->geometry().bottom() < edit(k)->geometry().top());
+      QCOMPARE(edit(k)->text(), QString("0"));
+      // Stored with the field, never shown.
+      QCOMPARE(edit(k)->property("hint").toString(), hints[k - 1]);
+      QVERIFY(edit(k)->toolTip().isEmpty());
+    }
+    QCOMPARE(control<QPushButton>("Button1")->text(), QString("Ответ"));
+    QCOMPARE(control<QPushButton>("Button2")->text(), QString("Очистить"));
+
+    auto* picture = control<PictureBox>("Image1");
+    QCOMPARE(picture->parentWidget(), control<QFrame>("Panel1"));
+    QCOMPARE(picture->resourceName(), QString("ohms_law"));
+    QVERIFY(PictureBox::PictureExists(picture->resourceName()));
+
+    // Every control inside the window, none over another, every caption fits.
+    const QList<QWidget*> controls = window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget* a : controls) {
+      QVERIFY2(window->rect().contains(a->geometry()), qPrintable(a->objectName()));
+      for (QWidget* b : controls)
+        QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
+                 qPrintable(a->objectName() + " overlaps " + b->objectName()));
+      const QString text = a->property("text").toString();
+      if (qobject_cast<QLabel*>(a) || qobject_cast<QPushButton*>(a))
+        QVERIFY2(a->fontMetrics().horizontalAdvance(text) < a->width(), qPrintable(text));
+    }
+  }
+
+  void opensFromTheMenu() {
+    CloseAllWindows();
+    MainWindow main;
+    main.findChild<QAction*>("N24")->trigger();
+    QWidget* opened = TopLevel("TForm15");
+    QVERIFY(opened && opened->isVisible());
+    QVERIFY(qobject_cast<OhmsLawWindow*>(opened));
+  }
+
+  // Two fields at zero, the other two typed: both zero fields are computed, the first of the pair
+  // first. Results worked out by hand and with python3.
+  void answerSolvesTheTwoZeroFields_data() {
+    QTest::addColumn<QStringList>("typed");  // V, I, R, W; "" leaves the field blank
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<Pair>("solved");
+
+    QTest::newRow("V, W from I, R") << QStringList{"0", "2", "6", "0"} << QStringList{"12", "2", "6", "24"} << Pair(1, 4);
+    QTest::newRow("V, W fractional") << QStringList{"0", "0,3", "47", "0"} << QStringList{"14,1", "0,3", "47", "4,23"}
+                                     << Pair(1, 4);
+    QTest::newRow("V, R from I, W") << QStringList{"0", "2", "0", "24"} << QStringList{"12", "2", "6", "24"} << Pair(1, 3);
+    QTest::newRow("V, R fractional") << QStringList{"0", "0,3", "0", "1,5"}
+                                     << QStringList{"5", "0,3", "16,6666666666667", "1,5"} << Pair(1, 3);
+    QTest::newRow("V, I from R, W") << QStringList{"0", "0", "100", "1"} << QStringList{"10", "0,1", "100", "1"}
+                                    << Pair(1, 2);
+    QTest::newRow("V, I as roots") << QStringList{"0", "0", "3", "2"}
+                                   << QStringList{"2,44948974278318", "0,816496580927726", "3", "2"} << Pair(1, 2);
+    QTest::newRow("I, W from V, R") << QStringList{"12", "0", "6", "0"} << QStringList{"12", "2", "6", "24"} << Pair(2, 4);
+    QTest::newRow("I, W fractional") << QStringList{"230", "0", "47", "0"}
+                                     << QStringList{"230", "4,8936170212766", "47", "1125,53191489362"} << Pair(2, 4);
+    QTest::newRow("I, R from V, W") << QStringList{"12", "0", "0", "24"} << QStringList{"12", "2", "6", "24"} << Pair(2, 3);
+    QTest::newRow("I, R fractional") << QStringList{"230", "0", "0", "60"}
+                                     << QStringList{"230", "0,260869565217391", "881,666666666667", "60"} << Pair(2, 3);
+    QTest::newRow("R, W from V, I") << QStringList{"12", "2", "0", "0"} << QStringList{"12", "2", "6", "24"} << Pair(3, 4);
+    QTest::newRow("R, W fractional") << QStringList{"5", "0,3", "0", "0"} << QStringList{"5", "0,3", "16,6666666666667", "1,5"}
+                                     << Pair(3, 4);
+    QTest::newRow("blank fields count as zero") << QStringList{"", "2", "6", ""} << QStringList{"12", "2", "6", "24"}
+                                                << Pair(1, 4);
+  }
+
+  void answerSolvesTheTwoZeroFields() {
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, shown);
+    QFETCH(Pair, solved);
+    enter(typed);
+    answer();
+    QCOMPARE(texts(), shown);
+    QCOMPARE(yellowFields(), QList<int>({solved.first, solved.second}));
+    QCOMPARE(pair(), solved);
+  }
+
+  // One, three or four zero fields: nothing computed, even when the typed values disagree.
+  void otherThanTwoZeroFieldsComputeNothing_data() {
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("only V zero") << QStringList{"0", "2", "6", "100"} << QStringList{"0", "2", "6", "100"};
+    QTest::newRow("only W zero") << QStringList{"12", "2", "6", "0"} << QStringList{"12", "2", "6", "0"};
+    QTest::newRow("only R zero") << QStringList{"12", "2", "0", "24"} << QStringList{"12", "2", "0", "24"};
+    QTest::newRow("no zero") << QStringList{"12", "2", "6", "24"} << QStringList{"12", "2", "6", "24"};
+    QTest::newRow("V, I, R zero") << QStringList{"0", "0", "", "24"} << QStringList{"0", "0", "0", "24"};
+    QTest::newRow("V, I, W zero") << QStringList{"0", "0", "6", "0"} << QStringList{"0", "0", "6", "0"};
+    QTest::newRow("I, R, W zero") << QStringList{"12", "0", "0", "0"} << QStringList{"12", "0", "0", "0"};
+    QTest::newRow("V, R, W zero") << QStringList{"0", "2", "0", "0"} << QStringList{"0", "2", "0", "0"};
+    QTest::newRow("all zero") << QStringList{"", "", "", ""} << QStringList{"0", "0", "0", "0"};
+  }
+
+  void otherThanTwoZeroFieldsComputeNothing() {
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, shown);
+    enter(typed);
+    answer();
+    QCOMPARE(texts(), shown);
+    QCOMPARE(yellowFields(), QList<int>());
+    QCOMPARE(pair(), Pair(0, 0));
+  }
+
+  // A stop leaves the pair and the colours of an earlier answer as they were.
+  void aStopKeepsTheEarlierPair() {
+    solveVoltageAndPower();
+    enter({"0", "2", "6", "100"});
+    answer();
+    QCOMPARE(texts(), QStringList({"0", "2", "6", "100"}));
+    QCOMPARE(yellowFields(), QList<int>({1, 4}));
+    QCOMPARE(pair(), Pair(1, 4));
+  }
+
+  void clickOnAFieldOutsideThePair_data() {
+    QTest::addColumn<bool>("autoErase");
+    QTest::addColumn<QString>("clickedShows");
+    QTest::newRow("auto-erase off") << false << "2";
+    QTest::newRow("auto-erase on") << true << "";
+  }
+
+  void clickOnAFieldOutsideThePair() {
+    QFETCH(bool, autoErase);
+    QFETCH(QString, clickedShows);
+    solveVoltageAndPower();
+    NumberInput::AutoErase = autoErase;
+
+    // Either solved field takes clicks without a change.
+    Click(edit(1));
+    Click(edit(4));
+    QCOMPARE(texts(), QStringList({"12", "2", "6", "24"}));
+
+    Click(edit(2));
+    QCOMPARE(texts(), QStringList({"0", clickedShows, "6", "0"}));
+    QCOMPARE(yellowFields(), QList<int>({1, 4}));
+    QCOMPARE(pair(), Pair(1, 4));
+
+    // The next answer solves the same pair from the new current.
+    Erase(edit(2));
+    Type(edit(2), "3");
+    answer();
+    QCOMPARE(texts(), QStringList({"18", "3", "6", "54"}));
+    QCOMPARE(pair(), Pair(1, 4));
+  }
+
+  // A field painted by an earlier answer stays yellow when another pair is solved.
+  void anEarlierResultStaysYellow() {
+    solveVoltageAndPower();
+    Click(edit(3));
+    enter({"12", "0", "6", "0"});
+    answer();
+    QCOMPARE(texts(), QStringList({"12", "2", "6", "24"}));
+    QCOMPARE(yellowFields(), QList<int>({1, 2, 4}));
+    QCOMPARE(pair(), Pair(2, 4));
+  }
+
+  // A result beyond the double range is the overflow box; a first result written before it stays.
+  void resultBeyondTheDoubleRange_data() {
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QList<int>>("yellow");
+    QTest::addColumn<Pair>("solved");
+    const QString e100 = "1" + QString(100, u'0'), e200 = "1" + QString(200, u'0');
+    const QString tiny = "0," + QString(199, u'0') + "1";  // 1E-200
+    QTest::newRow("second: W = I² R") << QStringList{"0", e200, e100, "0"} << QStringList{"1E300", e200, e100, "0"}
+                                      << QList<int>{1} << Pair(1, 4);
+    QTest::newRow("second: R = W / I²") << QStringList{"0", tiny, "0", "1"} << QStringList{"1E200", tiny, "0", "1"}
+                                        << QList<int>{1} << Pair(1, 3);
+    QTest::newRow("first: V = I R") << QStringList{"0", e200, e200, "0"} << QStringList{"0", e200, e200, "0"}
+                                    << QList<int>{} << Pair(1, 4);
+  }
+
+  void resultBeyondTheDoubleRange() {
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, shown);
+    QFETCH(QList<int>, yellow);
+    QFETCH(Pair, solved);
+    enter(typed);
+    expectedBoxes = QStringList{"Floating point overflow."};
+    answer();
+    QCOMPARE(boxes->texts(), expectedBoxes);
+    QCOMPARE(texts(), shown);
+    QCOMPARE(yellowFields(), yellow);
+    QCOMPARE(pair(), solved);
+  }
+
+  void clearResetsFieldsColoursAndPair() {
+    solveVoltageAndPower();
+    Click(control<QPushButton>("Button2"));
+    QCOMPARE(texts(), QStringList({"0", "0", "0", "0"}));
+    QCOMPARE(yellowFields(), QList<int>());
+    QCOMPARE(pair(), Pair(0, 0));
+    // With the pair gone, a click on a former result empties it.
+    NumberInput::AutoErase = true;
+    Click(edit(1));
+    QCOMPARE(edit(1)->text(), QString());
+  }
+
+  // The pair belongs to the class: a window opened again still treats fields 2 and 3 as solved.
+  void reopenedWindowKeepsThePair() {
+    enter({"12", "0", "0", "24"});
+    answer();
+    QCOMPARE(pair(), Pair(2, 3));
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    openWindow();
+    QCOMPARE(yellowFields(), QList<int>());
+
+    NumberInput::AutoErase = true;
+    enter({"0", "5", "7", "0"});
+    Click(edit(2));
+    Click(edit(3));
+    QCOMPARE(texts(), QStringList({"0", "5", "7", "0"}));
+    Click(edit(1));
+    QCOMPARE(texts(), QStringList({"", "0", "0", "0"}));
+  }
+};
+
+QTEST_MAIN(OhmsLawTest)
+#include "ohms_law_test.moc"

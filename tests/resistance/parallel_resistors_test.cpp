@@ -1,0 +1,275 @@
+// The two-resistors-in-parallel window: either resistor or the combined value from the other two in
+// any units, the stop when the combined value is not below the known resistor, and the solved field
+// that every answer computes again.
+
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <memory>
+
+#include "framework/Colours.h"
+#include "framework/NumberInput.h"
+#include "framework/PictureBox.h"
+#include "resistance/ParallelResistorsWindow.h"
+#include "shell/MainWindow.h"
+#include "support/TestSupport.h"
+
+using namespace TestSupport;
+
+class ParallelResistorsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  ParallelResistorsWindow* window = nullptr;
+  // Every message box is caught, so an unexpected one fails the test instead of waiting for a click.
+  std::unique_ptr<BoxCatcher> boxes;
+  QStringList expectedBoxes;
+
+  template <class W = QWidget>
+  W* control(const QString& name) {
+    W* found = window->findChild<W*>(name);
+    if (!found) qFatal("no control %s", qPrintable(name));
+    return found;
+  }
+  QLineEdit* edit(int number) { return control<QLineEdit>(QString("Edit%1").arg(number)); }
+  QComboBox* combo(int number) { return control<QComboBox>(QString("ComboBox%1").arg(number)); }
+
+  // Types R1, R2 and R over the fields from the keyboard (no click) and picks their units.
+  void enter(const QStringList& texts, const QStringList& units = {"кОм", "кОм", "кОм"}) {
+    for (int k = 1; k <= 3; ++k) {
+      Erase(edit(k));
+      Type(edit(k), texts[k - 1]);
+      Pick(combo(k), units[k - 1]);
+    }
+  }
+  void answer() { Click(control<QPushButton>("Button1")); }
+  QStringList texts() { return {edit(1)->text(), edit(2)->text(), edit(3)->text()}; }
+  QList<int> yellowFields() {
+    QList<int> result;
+    for (int k = 1; k <= 3; ++k)
+      if (Colours::FieldColourOf(edit(k)) == Colours::Field::Yellow) result << k;
+    return result;
+  }
+
+  void openWindow() {
+    window = new ParallelResistorsWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+  }
+
+ private Q_SLOTS:
+  void init() {
+    NumberInput::AutoErase = false;
+    NumberInput::SetDecimalSeparator(u',');
+    ParallelResistorsWindow::ResetState();
+    boxes = std::make_unique<BoxCatcher>();
+    expectedBoxes.clear();
+    openWindow();
+  }
+
+  void cleanup() {
+    CloseAllWindows();
+    const QStringList shown = boxes->texts();
+    boxes.reset();
+    QCOMPARE(shown, expectedBoxes);
+  }
+
+  void looksAsDesigned() {
+    QCOMPARE(window->objectName(), QString("TForm10"));
+    QCOMPARE(window->windowTitle(), QString(" R1,R2"));
+    QCOMPARE(window->size(), QSize(371, 136));
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+
+    const QStringList captions{"Сопротивление R1", "Сопротивление R2", "(R1*R2)/(R1+R2)"};
+    for (int k = 1; k <= 3; ++k) {
+      auto* label = control<QLabel>(QString("Label%1").arg(k));
+      QCOMPARE(label->text(), captions[k - 1]);
+      QCOMPARE(label->buddy(), edit(k));
+      QVERIFY(label->geometry().bottom() < edit(k)->geometry().top());
+      QCOMPARE(edit(k)->text(), QString("0"));
+      QStringList units;
+      for (int i = 0; i < combo(k)->count(); ++i) units << combo(k)->itemText(i);
+      QCOMPARE(units, QStringList({"Ом", "кОм", "мОм"}));
+      QCOMPARE(combo(k)->currentText(), QString("кОм"));
+    }
+    QCOMPARE(control<QPushButton>("Button1")->text(), QString("Ответ"));
+    QCOMPARE(control<QPushButton>("Button2")->text(), QString("Очистить"));
+
+    auto* picture = control<PictureBox>("Image1");
+    QCOMPARE(picture->parentWidget(), control<QFrame>("Panel1"));
+    QCOMPARE(picture->resourceName(), QString("parallel_resistors"));
+    QVERIFY(PictureBox::PictureExists(picture->resourceName()));
+
+    // Every control inside the window, none over another, every caption fits.
+    const QList<QWidget*> controls = window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget* a : controls) {
+      QVERIFY2(window->rect().contains(a->geometry()), qPrintable(a->objectName()));
+      for (QWidget* b : controls)
+        QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
+                 qPrintable(a->objectName() + " overlaps " + b->objectName()));
+      const QString text = a->property("text").toString();
+      if (qobject_cast<QLabel*>(a) || qobject_cast<QPushButton*>(a))
+        QVERIFY2(a->fontMetrics().horizontalAdvance(text) < a->width(), qPrintable(text));
+    }
+  }
+
+  void opensFromTheMenu() {
+    CloseAllWindows();
+    MainWindow main;
+    main.findChild<QAction*>("R1R21")->trigger();
+    QWidget* opened = TopLevel("TForm10");
+    QVERIFY(opened && opened->isVisible());
+    QVERIFY(qobject_cast<ParallelResistorsWindow*>(opened));
+  }
+
+  // Results in the unit of their own field, worked out by hand and with python3; 0 solved: a stop,
+  // every field as typed and none yellow.
+  void answerSolvesTheZeroField_data() {
+    QTest::addColumn<QStringList>("typed");  // R1, R2, R
+    QTest::addColumn<QStringList>("units");
+    QTest::addColumn<int>("solved");
+    QTest::addColumn<QString>("result");
+    const QStringList kilo{"кОм", "кОм", "кОм"};
+
+    QTest::newRow("R of 1k and 1k") << QStringList{"1", "1", "0"} << kilo << 3 << "0,5";
+    QTest::newRow("R in ohms") << QStringList{"1", "1", "0"} << QStringList{"кОм", "кОм", "Ом"} << 3 << "500";
+    QTest::newRow("R of 4,7k and 2,2k") << QStringList{"4,7", "2,2", "0"} << kilo << 3 << "1,49855072463768";
+    QTest::newRow("R of 1M and 1 Ohm") << QStringList{"1", "1", "0"} << QStringList{"мОм", "Ом", "Ом"} << 3
+                                       << "0,999999000001";
+    QTest::newRow("R below 1E-4") << QStringList{"0,1", "0,2", "0"} << QStringList{"Ом", "Ом", "мОм"} << 3
+                                  << "6,66666666666667E-8";
+    QTest::newRow("R1 in ohms") << QStringList{"0", "2", "500"} << QStringList{"Ом", "кОм", "Ом"} << 1
+                                << "666,666666666667";
+    QTest::newRow("R1 in kOhm") << QStringList{"0", "2", "500"} << QStringList{"кОм", "кОм", "Ом"} << 1
+                                << "0,666666666666667";
+    QTest::newRow("R1 of 0,3 Ohm below 1 Ohm") << QStringList{"0", "1", "0,3"} << QStringList{"Ом", "Ом", "Ом"} << 1
+                                               << "0,428571428571429";
+    QTest::newRow("R2 of 10k and 3,3k") << QStringList{"10", "0", "3,3"} << kilo << 2 << "4,92537313432836";
+    QTest::newRow("R2 from 1M and 330k") << QStringList{"1", "0", "330"} << QStringList{"мОм", "кОм", "кОм"} << 2
+                                         << "492,537313432836";
+    QTest::newRow("R above R2") << QStringList{"0", "500", "2"} << QStringList{"кОм", "Ом", "кОм"} << 0 << "";
+    QTest::newRow("R above R1") << QStringList{"1", "0", "1,5"} << kilo << 0 << "";
+    // In ohms as doubles 0,1 kOhm is exactly 100 Ohm: equal values compute nothing.
+    QTest::newRow("R equal to R2") << QStringList{"0", "100", "0,1"} << QStringList{"кОм", "Ом", "кОм"} << 0 << "";
+    QTest::newRow("R2 equal to R") << QStringList{"0", "0,1", "100"} << QStringList{"кОм", "кОм", "Ом"} << 0 << "";
+    QTest::newRow("R equal to R1") << QStringList{"0,1", "0", "100"} << QStringList{"кОм", "кОм", "Ом"} << 0 << "";
+    QTest::newRow("two zero fields") << QStringList{"0", "", "5"} << kilo << 0 << "";
+    QTest::newRow("three zero fields") << QStringList{"0", "0", "0"} << kilo << 0 << "";
+    QTest::newRow("no zero field") << QStringList{"1", "2", "3"} << kilo << 0 << "";
+  }
+
+  void answerSolvesTheZeroField() {
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, units);
+    QFETCH(int, solved);
+    QFETCH(QString, result);
+    enter(typed, units);
+    answer();
+    QStringList shown = typed.replaceInStrings(QRegularExpression("^$"), "0");
+    if (solved) shown[solved - 1] = result;
+    QCOMPARE(texts(), shown);
+    QCOMPARE(yellowFields(), solved ? QList<int>{solved} : QList<int>{});
+    QCOMPARE(ParallelResistorsWindow::state.SolvedField, solved);
+  }
+
+  // The solved field goes back to "0" at every answer, so a change of its unit or of an input (typed
+  // without a click) gives it anew.
+  void everyAnswerSolvesTheSameFieldAgain() {
+    enter({"1", "1", "0"});
+    answer();
+    QCOMPARE(edit(3)->text(), QString("0,5"));
+    Pick(combo(3), "Ом");
+    answer();
+    QCOMPARE(texts(), QStringList({"1", "1", "500"}));
+    Erase(edit(1));
+    Type(edit(1), "3");
+    answer();
+    QCOMPARE(texts(), QStringList({"3", "1", "750"}));
+    QCOMPARE(yellowFields(), QList<int>{3});
+
+    // R typed over the result and R1 emptied: R is reset first, two zero fields, a stop that keeps
+    // the reset "0".
+    Erase(edit(1));
+    Erase(edit(3));
+    Type(edit(3), "400");
+    answer();
+    QCOMPARE(texts(), QStringList({"0", "1", "0"}));
+    QCOMPARE(ParallelResistorsWindow::state.SolvedField, 3);
+  }
+
+  void clickOnAnotherField_data() {
+    QTest::addColumn<bool>("autoErase");
+    QTest::addColumn<QString>("clickedShows");
+    QTest::newRow("auto-erase off") << false << "1";
+    QTest::newRow("auto-erase on") << true << "";
+  }
+
+  void clickOnAnotherField() {
+    QFETCH(bool, autoErase);
+    QFETCH(QString, clickedShows);
+    enter({"1", "1", "0"});
+    answer();
+    NumberInput::AutoErase = autoErase;
+    Click(edit(3));
+    QCOMPARE(texts(), QStringList({"1", "1", "0,5"}));
+    Click(edit(1));
+    QCOMPARE(texts(), QStringList({clickedShows, "1", "0"}));
+    QCOMPARE(yellowFields(), QList<int>{3});
+  }
+
+  // Closed and opened again, the window still puts the old solved field back to "0" first.
+  void reopenedWindowKeepsTheSolvedField() {
+    enter({"1", "1", "0"});
+    answer();
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    openWindow();
+    enter({"0", "1", "0,4"});
+    answer();
+    QCOMPARE(texts(), QStringList({"0", "1", "0"}));
+    QCOMPARE(yellowFields(), QList<int>{});
+
+    Click(control<QPushButton>("Button2"));
+    enter({"0", "1", "0,4"});
+    answer();
+    QCOMPARE(texts(), QStringList({"0,666666666666667", "1", "0,4"}));
+  }
+
+  void clearKeepsTheUnits() {
+    enter({"1", "1", "0"}, {"Ом", "мОм", "кОм"});
+    answer();
+    Click(control<QPushButton>("Button2"));
+    QCOMPARE(texts(), QStringList({"0", "0", "0"}));
+    QCOMPARE(yellowFields(), QList<int>{});
+    QCOMPARE(ParallelResistorsWindow::state.SolvedField, 0);
+    QCOMPARE(combo(1)->currentText(), QString("Ом"));
+    QCOMPARE(combo(2)->currentText(), QString("мОм"));
+    QCOMPARE(combo(3)->currentText(), QString("кОм"));
+  }
+
+  // 1E308 megaohm twice in parallel is 5E313 ohms: beyond a double, the overflow box.
+  void combinedValueBeyondTheDoubleRange() {
+    const QString huge = "1" + QString(308, u'0');
+    enter({huge, huge, "0"}, {"мОм", "мОм", "Ом"});
+    expectedBoxes = QStringList{"Floating point overflow."};
+    answer();
+    QCOMPARE(boxes->texts(), expectedBoxes);
+    QCOMPARE(texts(), QStringList({huge, huge, "0"}));
+    QCOMPARE(yellowFields(), QList<int>{});
+  }
+
+  void selectorsDiscardTypedCharacters() {
+    Type(combo(1), "Ом1");
+    QTest::keyClick(combo(1), Qt::Key_Backspace);
+    QCOMPARE(combo(1)->currentText(), QString("кОм"));
+  }
+};
+
+QTEST_MAIN(ParallelResistorsTest)
+#include "parallel_resistors_test.moc"
