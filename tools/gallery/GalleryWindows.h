@@ -1,8 +1,11 @@
 #pragma once
 // Every window the gallery draws, in the order it draws them; a new window is one more line.
 
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QWidget>
 
+#include "circuits/BandFilterWindow.h"
 #include "circuits/LcCircuitWindow.h"
 #include "coils/SingleLayerCoilWindow.h"
 #include "shell/MainWindow.h"
@@ -19,9 +22,22 @@ QWidget* MakeWindow() {
   return new W();
 }
 
+// The band window after a click on "ЗФ".
+inline QWidget* MakeBandStopWindow() {
+  auto* window = new BandFilterWindow();
+  QWidget* label = window->findChild<QWidget*>("Label11");
+  const QPointF centre = QRectF(label->rect()).center();
+  QMouseEvent release(QEvent::MouseButtonRelease, centre, label->mapToGlobal(centre), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(label, &release);
+  return window;
+}
+
 inline constexpr GalleryWindow kGalleryWindows[] = {
     {"TForm1", MakeWindow<MainWindow>},
     {"TForm2", MakeWindow<LcCircuitWindow>},
+    {"TForm8", MakeWindow<BandFilterWindow>},
+    {"TForm8-band-stop", MakeBandStopWindow},
     {"TForm3", MakeWindow<SingleLayerCoilWindow>},
     {"TForm4", MakeWindow<AboutDialog>},  // a modal dialog in the program; shown plainly for the picture
     {"TForm16", MakeWindow<SettingsWindow>},
