@@ -75,7 +75,7 @@ void BandFilterWindow::showEvent(QShowEvent* event) {
   if (outerSizeSet_) return;
   outerSizeSet_ = true;
   const QSize frame = frameGeometry().size() - geometry().size();
-  if (!frame.isEmpty()) resize(kOuterSize - frame);
+  if (!frame.isNull()) resize(kOuterSize - frame);
 }
 
 void BandFilterWindow::ShowBandPass() {
