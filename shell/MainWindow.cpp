@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QLayout>
 
+#include "circuits/BandFilterWindow.h"
 #include "circuits/LcCircuitWindow.h"
 #include "coils/SingleLayerCoilWindow.h"
 #include "framework/FormWindow.h"
@@ -41,6 +42,7 @@ void MainWindow::ConnectMenu() {
   on(ui.N2, &MainWindow::close);
   on(ui.N23, &Launchers::StartCalculator);
   on(ui.N7, &MainWindow::OpenWindow<LcCircuitWindow>);
+  on(ui.N18, &MainWindow::OpenWindow<BandFilterWindow>);
   on(ui.N11, &MainWindow::OpenWindow<SingleLayerCoilWindow>);
   on(ui.N24, &MainWindow::OpenWindow<OhmsLawWindow>);
   on(ui.R1R21, &MainWindow::OpenWindow<ParallelResistorsWindow>);

@@ -144,6 +144,7 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QString>("windowName");
     QTest::newRow("LC circuit") << "N7" << "TForm2";
     QTest::newRow("single-layer coil") << "N11" << "TForm3";
+    QTest::newRow("band filter") << "N18" << "TForm8";
     QTest::newRow("settings") << "N22" << "TForm16";
   }
 

@@ -1,8 +1,13 @@
 #pragma once
 // Every window the gallery draws, in the order it draws them; a new window is one more line.
 
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QWidget>
 
+#include "circuits/BandFilterWindow.h"
 #include "circuits/LcCircuitWindow.h"
 #include "coils/SingleLayerCoilWindow.h"
 #include "resistance/OhmsLawWindow.h"
@@ -21,9 +26,35 @@ QWidget* MakeWindow() {
   return new W();
 }
 
+// The band window after a click on "ЗФ".
+inline QWidget* MakeBandStopWindow() {
+  auto* window = new BandFilterWindow();
+  QWidget* label = window->findChild<QWidget*>("Label11");
+  const QPointF centre = QRectF(label->rect()).center();
+  QMouseEvent release(QEvent::MouseButtonRelease, centre, label->mapToGlobal(centre), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(label, &release);
+  return window;
+}
+
+// The band window after one press that solved a field in each column.
+inline QWidget* MakeSolvedBandWindow() {
+  BandFilterWindow::ResetState();
+  auto* window = new BandFilterWindow();
+  const char* typed[][2] = {{"Edit1", "0"},     {"Edit2", "1"}, {"Edit3", "1"},
+                            {"Edit4", "12665,1479552922"}, {"Edit5", "1"}, {"Edit6", "0"}};
+  for (const auto& [field, text] : typed) window->findChild<QLineEdit*>(field)->setText(QString::fromUtf8(text));
+  window->findChild<QPushButton*>("Button1")->click();
+  BandFilterWindow::ResetState();
+  return window;
+}
+
 inline constexpr GalleryWindow kGalleryWindows[] = {
     {"TForm1", MakeWindow<MainWindow>},
     {"TForm2", MakeWindow<LcCircuitWindow>},
+    {"TForm8", MakeWindow<BandFilterWindow>},
+    {"TForm8-band-stop", MakeBandStopWindow},
+    {"TForm8-solved", MakeSolvedBandWindow},
     {"TForm3", MakeWindow<SingleLayerCoilWindow>},
     {"TForm4", MakeWindow<AboutDialog>},  // a modal dialog in the program; shown plainly for the picture
     {"TForm10", MakeWindow<ParallelResistorsWindow>},

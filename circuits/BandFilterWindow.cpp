@@ -1,0 +1,182 @@
+#include "circuits/BandFilterWindow.h"
+
+#include <QShowEvent>
+#include <numbers>
+
+#include "framework/CheckedMath.h"
+#include "framework/Colours.h"
+#include "framework/ModeLabels.h"
+#include "framework/UnitSelector.h"
+
+BandFilterWindow::State BandFilterWindow::state;
+
+namespace {
+
+using UnitSelector::Unit;
+
+constexpr Unit<double> kCapacitanceUnits[] = {{u"пФ", 1e12}, {u"нФ", 1e9}, {u"мкФ", 1e6}};
+constexpr Unit<double> kInductanceUnits[] = {{u"мкГн", 1e6}, {u"мГн", 1000}, {u"Гн", 1}};
+// "мГц" is megahertz.
+constexpr Unit<double> kFrequencyUnits[] = {{u"Гц", 1}, {u"кГц", 1000}, {u"мГц", 1e6}};
+
+constexpr long double kPi = std::numbers::pi_v<long double>;
+
+// The outer size at start, frame included; the border stays resizable.
+constexpr QSize kOuterSize(534, 328);
+
+// Puts a selector on the unit named `text` as the program, not the user, does it.
+void SetUnit(QComboBox* selector, const QString& text) {
+  const int index = selector->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  if (index >= 0) selector->setCurrentIndex(index);
+  selector->setEditText(text);
+}
+
+}  // namespace
+
+// The base class keeps column 1's marker as its solved field (and zeroes it on Clear); column 2's
+// marker is handled here.
+BandFilterWindow::BandFilterWindow(QWidget* parent) : CalcWindow(state.Column1Solved, parent) {
+  ui.setupUi(this);
+  // A sizable border, still without a maximise button.
+  setWindowFlags(windowFlags() & ~Qt::MSWindowsFixedSizeDialogHint);
+  AddFields({ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit4, ui.Edit5, ui.Edit6});
+  for (QComboBox* selector : {ui.ComboBox1, ui.ComboBox2, ui.ComboBox3, ui.ComboBox4, ui.ComboBox5, ui.ComboBox6})
+    AddUnitSelector(selector);
+  ConnectButtons(ui.Button1, ui.Button2);
+
+  for (QLabel* label : {ui.Label10, ui.Label11}) label->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 21));
+  QFont reminder = PixelFont(QStringLiteral("Arial Black"), 27);
+  reminder.setWeight(QFont::Black);  // where Arial Black is missing, the boldest face of the fallback
+  ui.Label7->setFont(reminder);
+  ModeLabels::MakeClickable(ui.Label10, [this] { ShowBandPass(); });
+  ModeLabels::MakeClickable(ui.Label11, [this] { ShowBandStop(); });
+
+  // Only a pick by the user links the selectors, never a unit that the program sets.
+  connect(ui.ComboBox3, &QComboBox::activated, this, [this] { MatchFrequencyUnits(ui.ComboBox3); });
+  connect(ui.ComboBox6, &QComboBox::activated, this, [this] { MatchFrequencyUnits(ui.ComboBox6); });
+
+  // Each column reads its own marker: 1 its C, 2 its L, 3 its F field.
+  const int* markers[] = {&state.Column1Solved, &state.Column2Solved};
+  for (int column = 0; column < 2; ++column)
+    for (int k = 1; k <= 3; ++k) {
+      ClickRule::Row row{3 * column + k, markers[column], {k}, {}};
+      for (int other = 1; other <= 3; ++other)
+        if (other != k) row.resets.append({other, 3 * column + other});
+      clickRule_.append(row);
+    }
+
+  ShowBandPass();
+  ui.Button1->setFocus();
+}
+
+// The form gives the outer size; once the platform knows the frame, the client area makes room for it.
+void BandFilterWindow::showEvent(QShowEvent* event) {
+  CalcWindow::showEvent(event);
+  if (outerSizeSet_) return;
+  outerSizeSet_ = true;
+  const QSize frame = frameGeometry().size() - geometry().size();
+  if (!frame.isNull()) resize(kOuterSize - frame);
+}
+
+void BandFilterWindow::ShowBandPass() {
+  ui.Image2->setResourceName(QStringLiteral("PIC13"));
+  ui.Image1->setResourceName(QStringLiteral("PIC14"));
+  setWindowTitle(QStringLiteral("ПФ"));
+  ModeLabels::ShowChosen({ui.Label10, ui.Label11}, ui.Label10);
+  ui.Label7->setText(QStringLiteral("Fc1  >  Fc2"));
+  Colours::SetNormalTextColour(ui.Label7);
+}
+
+void BandFilterWindow::ShowBandStop() {
+  ui.Image2->setResourceName(QStringLiteral("PIC15"));
+  ui.Image1->setResourceName(QStringLiteral("PIC16"));
+  setWindowTitle(QStringLiteral("ЗФ"));
+  ModeLabels::ShowChosen({ui.Label10, ui.Label11}, ui.Label11);
+  ui.Label7->setText(QStringLiteral("Fc1  <  Fc2"));
+  Colours::SetNormalTextColour(ui.Label7);
+}
+
+void BandFilterWindow::MatchFrequencyUnits(QComboBox* picked) {
+  if (picked->currentText() != ui.ComboBox6->currentText()) SetUnit(ui.ComboBox6, ui.ComboBox3->currentText());
+  if (picked->currentText() != ui.ComboBox3->currentText()) SetUnit(ui.ComboBox3, ui.ComboBox6->currentText());
+}
+
+void BandFilterWindow::EditClick(int number) {
+  ClickRule::Apply(clickRule_, number, [this](int field) { return Field(field); });
+}
+
+void BandFilterWindow::Clear() {
+  CalcWindow::Clear();
+  state.Column2Solved = 0;
+}
+
+void BandFilterWindow::ResetMarkedField(int marker, QLineEdit* c, QLineEdit* l, QLineEdit* f) {
+  QLineEdit* const recorded[] = {nullptr, c, l, f};
+  if (marker >= 1 && marker <= 3) recorded[marker]->setText(QStringLiteral("0"));
+}
+
+// Column 1 is the low-pass pair, column 2 the high-pass pair of one Т section:
+//   f1 = 1 / (pi sqrt(2 L1 C1)),   f2 = 1 / (2 pi sqrt(2 L2 C2)),
+// each solved for the zero field of its column. The tests alternate between the columns; a test
+// whose inputs are not both positive ends the whole press.
+void BandFilterWindow::Answer() {
+  State& s = state;
+  BlankFieldsToZero();
+  ResetMarkedField(s.Column1Solved, ui.Edit1, ui.Edit2, ui.Edit3);
+  ResetMarkedField(s.Column2Solved, ui.Edit4, ui.Edit5, ui.Edit6);
+  UnitSelector::Read(ui.ComboBox1, kCapacitanceUnits, s.kC1);
+  UnitSelector::Read(ui.ComboBox2, kInductanceUnits, s.kL1);
+  UnitSelector::Read(ui.ComboBox3, kFrequencyUnits, s.kF1);
+  UnitSelector::Read(ui.ComboBox4, kCapacitanceUnits, s.kC2);
+  UnitSelector::Read(ui.ComboBox5, kInductanceUnits, s.kL2);
+  UnitSelector::Read(ui.ComboBox6, kFrequencyUnits, s.kF2);
+  s.C1 = Value(ui.Edit1);
+  s.L1 = Value(ui.Edit2);
+  s.F1 = Value(ui.Edit3);
+  s.C2 = Value(ui.Edit4);
+  s.L2 = Value(ui.Edit5);
+  s.F2 = Value(ui.Edit6);
+
+  // The entered units enter through these two: A1 = 1 / pi^2 and A2 = 1 / (16 pi^2) in SI units.
+  const long double kF1 = s.kF1, kF2 = s.kF2;
+  const long double A1 = Checked::Div(static_cast<long double>(s.kC1) * s.kL1, kPi * kPi * (kF1 * kF1));
+  const long double A2 = Checked::Div(static_cast<long double>(s.kC2) * s.kL2, 16 * kPi * kPi * (kF2 * kF2));
+  const auto square = [](double x) { return static_cast<long double>(x) * x; };
+
+  if (s.C1 == 0) {
+    if (!(s.L1 > 0) || !(s.F1 > 0)) return;
+    s.Column1Solved = 1;
+    s.C1 = Checked::Store(Checked::Div(A1, 2 * square(s.F1) * s.L1));
+    ShowResult(ui.Edit1, s.C1);
+  }
+  if (s.C2 == 0) {
+    if (!(s.L2 > 0) || !(s.F2 > 0)) return;
+    s.Column2Solved = 1;
+    s.C2 = Checked::Store(Checked::Div(2 * A2, square(s.F2) * s.L2));
+    ShowResult(ui.Edit4, s.C2);
+  }
+  if (s.L1 == 0) {
+    if (!(s.C1 > 0) || !(s.F1 > 0)) return;
+    s.Column1Solved = 2;
+    s.L1 = Checked::Store(Checked::Div(A1, 2 * square(s.F1) * s.C1));
+    ShowResult(ui.Edit2, s.L1);
+  }
+  if (s.L2 == 0) {
+    if (!(s.C2 > 0) || !(s.F2 > 0)) return;
+    s.Column2Solved = 2;
+    s.L2 = Checked::Store(Checked::Div(2 * A2, square(s.F2) * s.C2));
+    ShowResult(ui.Edit5, s.L2);
+  }
+  if (s.F1 == 0) {
+    if (!(s.C1 > 0) || !(s.L1 > 0)) return;
+    s.Column1Solved = 3;
+    s.F1 = Checked::Store(Checked::Sqrt(Checked::Div(A1, 2 * static_cast<long double>(s.C1) * s.L1)));
+    ShowResult(ui.Edit3, s.F1);
+  }
+  if (s.F2 == 0) {
+    if (!(s.C2 > 0) || !(s.L2 > 0)) return;
+    s.Column2Solved = 3;
+    s.F2 = Checked::Store(Checked::Sqrt(Checked::Div(2 * A2, static_cast<long double>(s.C2) * s.L2)));
+    ShowResult(ui.Edit6, s.F2);
+  }
+}
