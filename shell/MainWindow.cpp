@@ -8,9 +8,11 @@
 #include "coils/SingleLayerCoilWindow.h"
 #include "framework/FormWindow.h"
 #include "framework/MessageBoxes.h"
+#include "resistance/DroppingResistorWindow.h"
 #include "shell/AboutDialog.h"
 #include "shell/Launchers.h"
 #include "shell/SettingsWindow.h"
+#include "transformer/MainsTransformerWindow.h"
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   ui.setupUi(this);
@@ -38,6 +40,8 @@ void MainWindow::ConnectMenu() {
   on(ui.N23, &Launchers::StartCalculator);
   on(ui.N7, &MainWindow::OpenWindow<LcCircuitWindow>);
   on(ui.N11, &MainWindow::OpenWindow<SingleLayerCoilWindow>);
+  on(ui.N20, &MainWindow::OpenWindow<DroppingResistorWindow>);
+  on(ui.N21, &MainWindow::OpenWindow<MainsTransformerWindow>);
   on(ui.SMD1, &MainWindow::StartSmdProgram);
 }
 

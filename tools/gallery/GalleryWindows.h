@@ -5,9 +5,11 @@
 
 #include "circuits/LcCircuitWindow.h"
 #include "coils/SingleLayerCoilWindow.h"
+#include "resistance/DroppingResistorWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/SettingsWindow.h"
 #include "shell/AboutDialog.h"
+#include "transformer/MainsTransformerWindow.h"
 
 struct GalleryWindow {
   const char* name;  // the class name, which names the picture files
@@ -24,5 +26,7 @@ inline constexpr GalleryWindow kGalleryWindows[] = {
     {"TForm2", MakeWindow<LcCircuitWindow>},
     {"TForm3", MakeWindow<SingleLayerCoilWindow>},
     {"TForm4", MakeWindow<AboutDialog>},  // a modal dialog in the program; shown plainly for the picture
+    {"TForm11", MakeWindow<DroppingResistorWindow>},
     {"TForm16", MakeWindow<SettingsWindow>},
+    {"TForm18", MakeWindow<MainsTransformerWindow>},
 };
