@@ -84,7 +84,12 @@ class DroppingResistorTest : public QObject {
     QCOMPARE(window->size(), QSize(298, 221));
     QCOMPARE(window->minimumSize(), window->maximumSize());
     QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    // Tab runs from "Ответ" through the fields to "Очистить"; the picture panel takes no focus.
     QCOMPARE(window->focusWidget(), control("Button1"));
+    QStringList order;
+    for (QWidget* w = control("Button1")->nextInFocusChain(); w != control("Button1"); w = w->nextInFocusChain())
+      if (w->focusPolicy() & Qt::TabFocus) order << w->objectName();
+    QCOMPARE(order, (QStringList{"Edit1", "Edit2", "Edit3", "Edit4", "Button2"}));
 
     const QList<QPair<QString, QString>> captions{
         {"Label1", "Входное Uвх. (В)"},

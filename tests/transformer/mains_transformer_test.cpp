@@ -93,7 +93,12 @@ class MainsTransformerTest : public QObject {
     QCOMPARE(window->size(), QSize(495, 411));
     QCOMPARE(window->minimumSize(), window->maximumSize());
     QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    // Tab runs from "Ответ" through the fields to "Очистить"; the picture panel takes no focus.
     QCOMPARE(window->focusWidget(), control("Button1"));
+    QStringList order;
+    for (QWidget* w = control("Button1")->nextInFocusChain(); w != control("Button1"); w = w->nextInFocusChain())
+      if (w->focusPolicy() & Qt::TabFocus) order << w->objectName();
+    QCOMPARE(order, (QStringList{"LabeledEdit3", "LabeledEdit4", "LabeledEdit5", "LabeledEdit7", "LabeledEdit8", "Button2"}));
 
     // Each field's caption is a label above it with the field as buddy.
     const QStringList captions{"L (См)", "Т (См)", "U1 - первичная обмотка (Вольт)",
