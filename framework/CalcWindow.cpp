@@ -1,6 +1,7 @@
 #include "framework/CalcWindow.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -12,6 +13,8 @@
 #include "framework/UnitSelector.h"
 
 CalcWindow::CalcWindow(int& solvedField, QWidget* parent) : FormWindow(parent), solvedField_(solvedField) {}
+
+CalcWindow::CalcWindow(QWidget* parent) : FormWindow(parent), solvedField_(ownSolvedField_), fieldsTakeClicks_(false) {}
 
 void CalcWindow::AddField(QLineEdit* field, int number) {
   fields_.insert(number, field);
@@ -51,7 +54,7 @@ bool CalcWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease) {
     auto* field = qobject_cast<QLineEdit*>(watched);
     const auto* mouse = static_cast<QMouseEvent*>(event);
-    const bool inputField = field && inputs_.contains(field);
+    const bool inputField = fieldsTakeClicks_ && field && inputs_.contains(field);
     if (inputField && mouse->button() == Qt::LeftButton && field->rect().contains(mouse->position().toPoint()))
       EditClick(field->property("fieldNumber").toInt());
   }
@@ -90,6 +93,11 @@ double CalcWindow::Value(const QLineEdit* field) { return Checked::Store(NumberI
 void CalcWindow::ShowResult(QLineEdit* field, double value) {
   Colours::SetFieldColour(field, Colours::Field::Yellow);
   field->setText(NumberInput::NumberToText(value));
+}
+
+void CalcWindow::ShowResult(QLabel* label, double value, const QString& unit) {
+  const QString number = NumberInput::NumberToText(value);
+  label->setText(unit.isEmpty() ? number : number + u' ' + unit);
 }
 
 // Errors must not cross the event loop: they end the answer here, with what was written kept.

@@ -10,6 +10,7 @@
 #include "framework/FormWindow.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -19,6 +20,9 @@ class CalcWindow : public FormWindow {
  protected:
   // `solvedField` is the class-wide number of the field that the last answer computed (0: none).
   explicit CalcWindow(int& solvedField, QWidget* parent = nullptr);
+  // A window that computes no field of its own (its answers go to labels): it keeps no solved field
+  // and its fields take no clicks; typing is filtered and blanks become "0" as everywhere.
+  explicit CalcWindow(QWidget* parent = nullptr);
 
   // A numeric field that takes input, numbered as the window counts its fields (Edit3 is 3).
   void AddField(QLineEdit* field, int number);
@@ -48,6 +52,8 @@ class CalcWindow : public FormWindow {
   void ResetSolvedField();                                    // the solved field back to "0"
   static double Value(const QLineEdit* field);                // the text as a stored double
   static void ShowResult(QLineEdit* field, double value);     // yellow, in the result format
+  // A result in a label: the value in the result format, then a blank and `unit` when one is given.
+  static void ShowResult(QLabel* label, double value, const QString& unit = QString());
 
   QLineEdit* Field(int number) const { return fields_.value(number); }
   const QList<QLineEdit*>& InputFields() const { return inputs_; }
@@ -59,8 +65,10 @@ class CalcWindow : public FormWindow {
   void RunAnswer();
   void FilterUserEdit(QLineEdit* field);
 
+  int ownSolvedField_ = 0;  // stands in for the class-wide one in windows that solve no field
   int& solvedField_;
   int* secondSolvedField_ = nullptr;
+  bool fieldsTakeClicks_ = true;
   QMap<int, QLineEdit*> fields_;
   QList<QLineEdit*> inputs_;
 };

@@ -11,10 +11,12 @@
 #include "framework/MessageBoxes.h"
 #include "resistance/OhmsLawWindow.h"
 #include "resistance/ParallelResistorsWindow.h"
+#include "resistance/DroppingResistorWindow.h"
 #include "shell/AboutDialog.h"
 #include "shell/Launchers.h"
 #include "shell/MenuKeyboard.h"
 #include "shell/SettingsWindow.h"
+#include "transformer/MainsTransformerWindow.h"
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   ui.setupUi(this);
@@ -46,6 +48,8 @@ void MainWindow::ConnectMenu() {
   on(ui.N11, &MainWindow::OpenWindow<SingleLayerCoilWindow>);
   on(ui.N24, &MainWindow::OpenWindow<OhmsLawWindow>);
   on(ui.R1R21, &MainWindow::OpenWindow<ParallelResistorsWindow>);
+  on(ui.N20, &MainWindow::OpenWindow<DroppingResistorWindow>);
+  on(ui.N21, &MainWindow::OpenWindow<MainsTransformerWindow>);
   on(ui.SMD1, &MainWindow::StartSmdProgram);
 }
 

@@ -145,6 +145,8 @@ class MainWindowTest : public QObject {
     QTest::newRow("LC circuit") << "N7" << "TForm2";
     QTest::newRow("single-layer coil") << "N11" << "TForm3";
     QTest::newRow("band filter") << "N18" << "TForm8";
+    QTest::newRow("dropping resistor") << "N20" << "TForm11";
+    QTest::newRow("mains transformer") << "N21" << "TForm18";
     QTest::newRow("settings") << "N22" << "TForm16";
   }
 

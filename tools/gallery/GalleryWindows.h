@@ -12,9 +12,11 @@
 #include "coils/SingleLayerCoilWindow.h"
 #include "resistance/OhmsLawWindow.h"
 #include "resistance/ParallelResistorsWindow.h"
+#include "resistance/DroppingResistorWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/SettingsWindow.h"
 #include "shell/AboutDialog.h"
+#include "transformer/MainsTransformerWindow.h"
 
 struct GalleryWindow {
   const char* name;  // the class name, which names the picture files
@@ -59,5 +61,7 @@ inline constexpr GalleryWindow kGalleryWindows[] = {
     {"TForm4", MakeWindow<AboutDialog>},  // a modal dialog in the program; shown plainly for the picture
     {"TForm10", MakeWindow<ParallelResistorsWindow>},
     {"TForm15", MakeWindow<OhmsLawWindow>},
+    {"TForm11", MakeWindow<DroppingResistorWindow>},
     {"TForm16", MakeWindow<SettingsWindow>},
+    {"TForm18", MakeWindow<MainsTransformerWindow>},
 };

@@ -1,0 +1,267 @@
+// The dropping resistor window: each of Uвх, Uвых, I and Rд from the other three, the power panel,
+// the red input voltage below the output, the errors, clicks and clear.
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "framework/Colours.h"
+#include "framework/NumberInput.h"
+#include "framework/PictureBox.h"
+#include "resistance/DroppingResistorWindow.h"
+#include "support/TestSupport.h"
+
+using namespace TestSupport;
+
+class DroppingResistorTest : public QObject {
+  Q_OBJECT
+
+ private:
+  DroppingResistorWindow* window = nullptr;
+  std::unique_ptr<BoxCatcher> boxes;
+  QStringList expectedBoxes;
+
+  template <class W = QWidget>
+  W* control(const QString& name) const {
+    W* found = window->findChild<W*>(name);
+    if (!found) qFatal("no control %s", qPrintable(name));
+    return found;
+  }
+  QLineEdit* edit(int k) const { return control<QLineEdit>(QString("Edit%1").arg(k)); }
+  QString panel() const { return control<QLabel>("Panel1")->text(); }
+
+  // Uвх, Uвых, I, Rд typed over the fields; an empty text leaves a field empty.
+  void enter(const QStringList& texts) {
+    for (int k = 1; k <= 4; ++k) {
+      Erase(edit(k));
+      Type(edit(k), texts[k - 1]);
+    }
+  }
+  void answer() { Click(control<QPushButton>("Button1")); }
+  void clear() { Click(control<QPushButton>("Button2")); }
+  QStringList texts() const {
+    QStringList result;
+    for (int k = 1; k <= 4; ++k) result << edit(k)->text();
+    return result;
+  }
+  Colours::Field colour(int k) const { return Colours::FieldColourOf(edit(k)); }
+  QList<int> yellowFields() const {
+    QList<int> result;
+    for (int k = 1; k <= 4; ++k)
+      if (colour(k) == Colours::Field::Yellow) result << k;
+    return result;
+  }
+
+  void openWindow() {
+    window = new DroppingResistorWindow;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+  }
+
+ private Q_SLOTS:
+  void init() {
+    NumberInput::AutoErase = false;
+    NumberInput::SetDecimalSeparator(u',');
+    DroppingResistorWindow::ResetState();
+    boxes = std::make_unique<BoxCatcher>();
+    expectedBoxes.clear();
+    openWindow();
+  }
+
+  void cleanup() {
+    CloseAllWindows();
+    const QStringList shown = boxes->texts();
+    boxes.reset();
+    QCOMPARE(shown, expectedBoxes);
+  }
+
+  void looksAsDesigned() {
+    QCOMPARE(window->objectName(), QString("TForm11"));
+    QCOMPARE(window->windowTitle(), QString("Добавочное сопротивление"));
+    QCOMPARE(window->size(), QSize(298, 221));
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    // Tab runs from "Ответ" through the fields to "Очистить"; the picture panel takes no focus.
+    QCOMPARE(window->focusWidget(), control("Button1"));
+    QStringList order;
+    for (QWidget* w = control("Button1")->nextInFocusChain(); w != control("Button1"); w = w->nextInFocusChain())
+      if (w->focusPolicy() & Qt::TabFocus) order << w->objectName();
+    QCOMPARE(order, (QStringList{"Edit1", "Edit2", "Edit3", "Edit4", "Button2"}));
+
+    const QList<QPair<QString, QString>> captions{
+        {"Label1", "Входное Uвх. (В)"},
+        {"Label2", "Выходное Uвых. (В)"},
+        {"Label3", "Ток потребления I (А)"},
+        {"Label4", "Сопротивление Rд (Ом)"},
+        {"Label5", "Рассеемаемая мощность сопротивления Rд (Вт)"},
+        {"Panel1", "W ="},
+        {"Button1", "Ответ"},
+        {"Button2", "Очистить"},
+        {"Edit1", "0"}, {"Edit2", "0"}, {"Edit3", "0"}, {"Edit4", "0"}};
+    for (const auto& [name, caption] : captions) {
+      QWidget* widget = control(name);
+      QCOMPARE(widget->property("text").toString(), caption);
+      QVERIFY2(widget->fontMetrics().horizontalAdvance(caption) <= widget->width(), qPrintable(name));
+    }
+
+    // The power shows as the caption of a sunken panel.
+    auto* power = control<QLabel>("Panel1");
+    QCOMPARE(power->frameShape(), QFrame::Panel);
+    QCOMPARE(power->frameShadow(), QFrame::Sunken);
+
+    auto* picture = control<PictureBox>("Image1");
+    QCOMPARE(picture->parentWidget(), control("Panel2"));
+    QCOMPARE(picture->resourceName(), QString("dropping_resistor"));
+    QVERIFY(PictureBox::PictureExists(picture->resourceName()));
+
+    const QList<QWidget*> controls = window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget* a : controls) {
+      QVERIFY2(window->rect().contains(a->geometry()), qPrintable(a->objectName()));
+      for (QWidget* b : controls)
+        QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
+                 qPrintable(a->objectName() + " overlaps " + b->objectName()));
+    }
+  }
+
+  // Expected texts worked out by hand from the typed doubles, rounded to 15 digits.
+  void answerSolvesTheZeroField_data() {
+    QTest::addColumn<QStringList>("typed");  // Uвх, Uвых, I, Rд
+    QTest::addColumn<int>("solved");         // 0: all four typed
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("power");
+
+    QTest::newRow("Rд") << QStringList{"12", "5", "0,1", "0"} << 4 << "70" << "W = 0,7";
+    QTest::newRow("Uвх") << QStringList{"0", "5", "0,1", "70"} << 1 << "12" << "W = 0,7";
+    QTest::newRow("Uвых") << QStringList{"12", "0", "0,1", "70"} << 2 << "5" << "W = 0,7";
+    QTest::newRow("I") << QStringList{"12", "5", "0", "70"} << 3 << "0,1" << "W = 0,7";
+    QTest::newRow("all four typed: the power only") << QStringList{"12", "5", "0,1", "70"} << 0 << "" << "W = 0,7";
+    QTest::newRow("Uвх from an emptied field") << QStringList{"", "3,3", "0,015", "120"} << 1 << "5,1" << "W = 0,027";
+    QTest::newRow("Rд typed with a point") << QStringList{"9", "3.3", "0.02", "0"} << 4 << "285" << "W = 0,114";
+    QTest::newRow("Rд with fifteen digits") << QStringList{"10", "1", "0,7", "0"} << 4 << "12,8571428571429"
+                                            << "W = 6,3";
+    QTest::newRow("I below 1E-4") << QStringList{"5,00001", "5", "0", "100"} << 3 << "9,99999999962142E-8"
+                                  << "W = 9,99999999924285E-13";
+    // No range test: I x Rд above Uвх gives a negative output, equal voltages a zero I or Rд.
+    QTest::newRow("negative Uвых") << QStringList{"12", "0", "1", "20"} << 2 << "-8" << "W = 20";
+    QTest::newRow("equal voltages, I") << QStringList{"5", "5", "0", "10"} << 3 << "0" << "W = 0";
+    QTest::newRow("equal voltages, Rд") << QStringList{"5", "5", "2", "0"} << 4 << "0" << "W = 0";
+  }
+
+  void answerSolvesTheZeroField() {
+    QFETCH(QStringList, typed);
+    QFETCH(int, solved);
+    QFETCH(QString, result);
+    QFETCH(QString, power);
+    enter(typed);
+    answer();
+    QStringList shown = typed;
+    shown.replaceInStrings(".", ",");
+    if (solved) shown[solved - 1] = result;
+    QCOMPARE(texts(), shown);
+    QCOMPARE(yellowFields(), solved ? QList<int>{solved} : QList<int>{});
+    QCOMPARE(DroppingResistorWindow::state.SolvedField, solved);
+    QCOMPARE(panel(), power);
+  }
+
+  // More than one zero field: nothing computed, the panel keeps the power of the last answer.
+  void stopsLeaveThePanel_data() {
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("I and Rд zero") << QStringList{"12", "5", "0", "0"} << QStringList{"12", "5", "0", "0"};
+    QTest::newRow("Uвх and Uвых zero") << QStringList{"0", "0", "0,1", "70"} << QStringList{"0", "0", "0,1", "70"};
+    QTest::newRow("blanks become 0") << QStringList{"", "5", "", ""} << QStringList{"0", "5", "0", "0"};
+  }
+
+  void stopsLeaveThePanel() {
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, shown);
+    enter({"12", "5", "0,1", "0"});
+    answer();
+    clear();
+    QCOMPARE(panel(), QString("W = 0,7"));  // clear keeps it
+
+    enter(typed);
+    answer();
+    QCOMPARE(texts(), shown);
+    QVERIFY(yellowFields().isEmpty());
+    QCOMPARE(DroppingResistorWindow::state.SolvedField, 0);
+    QCOMPARE(panel(), QString("W = 0,7"));
+  }
+
+  void inputBelowOutputTurnsRed() {
+    enter({"5", "12", "0,1", "0"});
+    answer();
+    QCOMPARE(colour(1), Colours::Field::Red);
+    QCOMPARE(texts(), (QStringList{"5", "12", "0,1", "0"}));
+    QVERIFY(yellowFields().isEmpty());
+    QCOMPARE(panel(), QString("W ="));
+
+    // The next answer that passes the check takes the red off.
+    enter({"15", "12", "0,1", "0"});
+    answer();
+    QCOMPARE(colour(1), Colours::Field::Window);
+    QCOMPARE(edit(4)->text(), QString("30"));
+    QCOMPARE(yellowFields(), QList<int>{4});
+    QCOMPARE(panel(), QString("W = 0,3"));
+
+    // Clear takes it off too.
+    enter({"5", "12", "0,1", "30"});
+    answer();
+    QCOMPARE(colour(1), Colours::Field::Red);
+    clear();
+    QCOMPARE(colour(1), Colours::Field::Window);
+    QCOMPARE(texts(), (QStringList{"0", "0", "0", "0"}));
+    QCOMPARE(panel(), QString("W = 0,3"));
+  }
+
+  // A solved Uвх loses its yellow at the next answer, which finds all four typed.
+  void solvedInputVoltageLosesItsYellow() {
+    enter({"0", "5", "0,1", "70"});
+    answer();
+    QCOMPARE(yellowFields(), QList<int>{1});
+    answer();
+    QVERIFY(yellowFields().isEmpty());
+    QCOMPARE(texts(), (QStringList{"12", "5", "0,1", "70"}));
+    QCOMPARE(panel(), QString("W = 0,7"));
+  }
+
+  void clickOnAnotherFieldGivesTheResultBack() {
+    enter({"12", "5", "0,1", "0"});
+    answer();
+    NumberInput::AutoErase = true;
+    Click(edit(4));
+    QCOMPARE(edit(4)->text(), QString("70"));
+    Click(edit(2));
+    QCOMPARE(edit(2)->text(), QString());
+    QCOMPARE(edit(4)->text(), QString("0"));
+    QCOMPARE(colour(4), Colours::Field::Yellow);
+    QCOMPARE(DroppingResistorWindow::state.SolvedField, 4);
+  }
+
+  // A result beyond the double range ends the answer with the box; what was written before stays.
+  void overflowShowsTheBox_data() {
+    const QString huge = "1" + QString(200, u'0');
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("Uвх") << QStringList{"0", "1", huge, huge} << QStringList{"0", "1", huge, huge};
+    QTest::newRow("the power") << QStringList{"2", "1", huge, "1"} << QStringList{"2", "1", huge, "1"};
+  }
+
+  void overflowShowsTheBox() {
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, shown);
+    enter(typed);
+    expectedBoxes = QStringList{"Floating point overflow."};
+    answer();
+    QCOMPARE(boxes->texts(), expectedBoxes);
+    QCOMPARE(texts(), shown);
+    QVERIFY(yellowFields().isEmpty());
+    QCOMPARE(panel(), QString("W ="));
+  }
+};
+
+QTEST_MAIN(DroppingResistorTest)
+#include "dropping_resistor_test.moc"
