@@ -19,6 +19,9 @@ class CalcWindow : public FormWindow {
  protected:
   // `solvedField` is the class-wide number of the field that the last answer computed (0: none).
   explicit CalcWindow(int& solvedField, QWidget* parent = nullptr);
+  // A window that keeps no solved field (its mode says what is sought): a click on a field only
+  // empties it when auto-erase is on.
+  explicit CalcWindow(QWidget* parent = nullptr);
 
   // A numeric field that takes input, numbered as the window counts its fields (Edit3 is 3).
   void AddField(QLineEdit* field, int number);
@@ -55,6 +58,7 @@ class CalcWindow : public FormWindow {
   void RunAnswer();
   void FilterUserEdit(QLineEdit* field);
 
+  int noSolvedField_ = 0;  // stays 0 for a window that keeps none
   int& solvedField_;
   QMap<int, QLineEdit*> fields_;
   QList<QLineEdit*> inputs_;

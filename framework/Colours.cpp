@@ -41,4 +41,11 @@ QColor NormalTextColour(const QWidget* label) {
 
 void SetNormalTextColour(QWidget* label) { SetTextColour(label, NormalTextColour(label)); }
 
+void SetBackgroundColour(QWidget* label, const QColor& colour) {
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::Window, colour);
+  label->setPalette(palette);
+  label->setAutoFillBackground(true);
+}
+
 }  // namespace Colours

@@ -1,6 +1,6 @@
 #pragma once
 // The colours that fields and labels take: a field's background (clWindow, clYellow, clRed) and a
-// label's font colour (clWindowText or another).
+// label's font colour (clWindowText or another) or background.
 
 #include <QColor>
 
@@ -23,5 +23,8 @@ Field FieldColourOf(const QWidget* field);
 void SetTextColour(QWidget* label, const QColor& colour);
 void SetNormalTextColour(QWidget* label);
 QColor NormalTextColour(const QWidget* label);
+
+// A label's background (filled from then on); read it back as QPalette::Window.
+void SetBackgroundColour(QWidget* label, const QColor& colour);
 
 }  // namespace Colours

@@ -5,6 +5,8 @@
 #include <QLayout>
 
 #include "circuits/LcCircuitWindow.h"
+#include "coils/FerriteRingCoilWindow.h"
+#include "coils/MultiLayerCoilWindow.h"
 #include "coils/SingleLayerCoilWindow.h"
 #include "framework/FormWindow.h"
 #include "framework/MessageBoxes.h"
@@ -38,6 +40,8 @@ void MainWindow::ConnectMenu() {
   on(ui.N23, &Launchers::StartCalculator);
   on(ui.N7, &MainWindow::OpenWindow<LcCircuitWindow>);
   on(ui.N11, &MainWindow::OpenWindow<SingleLayerCoilWindow>);
+  on(ui.N12, &MainWindow::OpenWindow<MultiLayerCoilWindow>);
+  on(ui.N16, &MainWindow::OpenWindow<FerriteRingCoilWindow>);
   on(ui.SMD1, &MainWindow::StartSmdProgram);
 }
 
