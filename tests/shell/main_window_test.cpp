@@ -144,6 +144,8 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QString>("windowName");
     QTest::newRow("LC circuit") << "N7" << "TForm2";
     QTest::newRow("single-layer coil") << "N11" << "TForm3";
+    QTest::newRow("multi-layer coil") << "N12" << "TForm9";
+    QTest::newRow("ferrite ring coil") << "N16" << "TForm5";
     QTest::newRow("settings") << "N22" << "TForm16";
   }
 
