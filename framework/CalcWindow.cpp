@@ -14,7 +14,9 @@
 
 CalcWindow::CalcWindow(int& solvedField, QWidget* parent) : FormWindow(parent), solvedField_(solvedField) {}
 
-CalcWindow::CalcWindow(QWidget* parent) : FormWindow(parent), solvedField_(ownSolvedField_), fieldsTakeClicks_(false) {}
+CalcWindow::CalcWindow(QWidget* parent) : FormWindow(parent), solvedField_(noSolvedField_) {}
+
+void CalcWindow::IgnoreFieldClicks() { fieldsTakeClicks_ = false; }
 
 void CalcWindow::AddField(QLineEdit* field, int number) {
   fields_.insert(number, field);

@@ -20,9 +20,11 @@ class CalcWindow : public FormWindow {
  protected:
   // `solvedField` is the class-wide number of the field that the last answer computed (0: none).
   explicit CalcWindow(int& solvedField, QWidget* parent = nullptr);
-  // A window that computes no field of its own (its answers go to labels): it keeps no solved field
-  // and its fields take no clicks; typing is filtered and blanks become "0" as everywhere.
+  // A window that keeps no solved field (its answers go to labels, or its mode says what is sought):
+  // a click on a field only empties it when auto-erase is on.
   explicit CalcWindow(QWidget* parent = nullptr);
+  // Clicks on the fields do nothing at all (a window whose answers go to labels).
+  void IgnoreFieldClicks();
 
   // A numeric field that takes input, numbered as the window counts its fields (Edit3 is 3).
   void AddField(QLineEdit* field, int number);
@@ -65,7 +67,7 @@ class CalcWindow : public FormWindow {
   void RunAnswer();
   void FilterUserEdit(QLineEdit* field);
 
-  int ownSolvedField_ = 0;  // stands in for the class-wide one in windows that solve no field
+  int noSolvedField_ = 0;  // stays 0 for a window that keeps none
   int& solvedField_;
   int* secondSolvedField_ = nullptr;
   bool fieldsTakeClicks_ = true;

@@ -88,7 +88,10 @@ void SetNormalTextColour(QWidget* label) {
 void SetBackground(QWidget* widget, const QColor& colour) {
   QPalette palette = widget->palette();
   palette.setColor(QPalette::Window, colour);
-  palette.setColor(QPalette::WindowText, ReadableTextOn(colour));
+  // On the colour it would show anyway a widget keeps its normal text colour.
+  const QPalette& around = widget->parentWidget() ? widget->parentWidget()->palette() : QApplication::palette(widget);
+  const bool plain = colour == around.color(QPalette::Window);
+  palette.setColor(QPalette::WindowText, plain ? around.color(QPalette::WindowText) : ReadableTextOn(colour));
   widget->setPalette(palette);
   widget->setAutoFillBackground(true);
 }
@@ -109,5 +112,4 @@ double ContrastRatio(const QColor& a, const QColor& b) {
 QColor ReadableTextOn(const QColor& background) {
   return ContrastRatio(Black, background) >= ContrastRatio(White, background) ? Black : White;
 }
-
 }  // namespace Colours

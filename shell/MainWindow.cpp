@@ -6,6 +6,8 @@
 
 #include "circuits/BandFilterWindow.h"
 #include "circuits/LcCircuitWindow.h"
+#include "coils/FerriteRingCoilWindow.h"
+#include "coils/MultiLayerCoilWindow.h"
 #include "coils/SingleLayerCoilWindow.h"
 #include "framework/FormWindow.h"
 #include "framework/MessageBoxes.h"
@@ -50,6 +52,8 @@ void MainWindow::ConnectMenu() {
   on(ui.R1R21, &MainWindow::OpenWindow<ParallelResistorsWindow>);
   on(ui.N20, &MainWindow::OpenWindow<DroppingResistorWindow>);
   on(ui.N21, &MainWindow::OpenWindow<MainsTransformerWindow>);
+  on(ui.N12, &MainWindow::OpenWindow<MultiLayerCoilWindow>);
+  on(ui.N16, &MainWindow::OpenWindow<FerriteRingCoilWindow>);
   on(ui.SMD1, &MainWindow::StartSmdProgram);
 }
 

@@ -14,6 +14,7 @@ const QString kUnknown = QStringLiteral("??");
 MainsTransformerWindow::MainsTransformerWindow(QWidget* parent) : CalcWindow(parent) {
   ui.setupUi(this);
   AddFields({ui.LabeledEdit3, ui.LabeledEdit4, ui.LabeledEdit5, ui.LabeledEdit7, ui.LabeledEdit8});
+  IgnoreFieldClicks();
   ConnectButtons(ui.Button1, ui.Button2);
   FinishForm();
   ui.Button1->setFocus();

@@ -147,6 +147,8 @@ class MainWindowTest : public QObject {
     QTest::newRow("band filter") << "N18" << "TForm8";
     QTest::newRow("dropping resistor") << "N20" << "TForm11";
     QTest::newRow("mains transformer") << "N21" << "TForm18";
+    QTest::newRow("multi-layer coil") << "N12" << "TForm9";
+    QTest::newRow("ferrite ring coil") << "N16" << "TForm5";
     QTest::newRow("settings") << "N22" << "TForm16";
   }
 

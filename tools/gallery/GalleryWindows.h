@@ -1,6 +1,7 @@
 #pragma once
 // Every window the gallery draws, in the order it draws them; a new window is one more line.
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -9,6 +10,8 @@
 
 #include "circuits/BandFilterWindow.h"
 #include "circuits/LcCircuitWindow.h"
+#include "coils/FerriteRingCoilWindow.h"
+#include "coils/MultiLayerCoilWindow.h"
 #include "coils/SingleLayerCoilWindow.h"
 #include "resistance/OhmsLawWindow.h"
 #include "resistance/ParallelResistorsWindow.h"
@@ -51,6 +54,14 @@ inline QWidget* MakeSolvedBandWindow() {
   return window;
 }
 
+// A window with some of its fields typed and some of its buttons pressed, as a user leaves it.
+inline QWidget* Prepared(QWidget* window, std::initializer_list<std::pair<const char*, const char*>> texts,
+                         std::initializer_list<const char*> clicks) {
+  for (const auto& [name, text] : texts) window->findChild<QLineEdit*>(name)->setText(QString::fromUtf8(text));
+  for (const char* name : clicks) window->findChild<QAbstractButton*>(name)->click();
+  return window;
+}
+
 inline constexpr GalleryWindow kGalleryWindows[] = {
     {"TForm1", MakeWindow<MainWindow>},
     {"TForm2", MakeWindow<LcCircuitWindow>},
@@ -62,6 +73,16 @@ inline constexpr GalleryWindow kGalleryWindows[] = {
     {"TForm10", MakeWindow<ParallelResistorsWindow>},
     {"TForm15", MakeWindow<OhmsLawWindow>},
     {"TForm11", MakeWindow<DroppingResistorWindow>},
+    {"TForm5", MakeWindow<FerriteRingCoilWindow>},
+    {"TForm5-rule-broken",
+     [] { return Prepared(new FerriteRingCoilWindow, {{"Edit3", "10"}, {"Edit4", "12"}}, {"Button1"}); }},
+    {"TForm9", MakeWindow<MultiLayerCoilWindow>},
+    {"TForm9-inductance",
+     [] {
+       return Prepared(Prepared(new MultiLayerCoilWindow, {}, {"RadioButton1"}),
+                       {{"Edit1", "100"}, {"Edit2", "30"}, {"Edit3", "10"}, {"Edit4", "20"}}, {"Button1"});
+     }},
+    {"TForm9-turns", [] { return Prepared(new MultiLayerCoilWindow, {}, {"RadioButton2"}); }},
     {"TForm16", MakeWindow<SettingsWindow>},
     {"TForm18", MakeWindow<MainsTransformerWindow>},
 };

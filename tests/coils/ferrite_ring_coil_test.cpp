@@ -1,0 +1,326 @@
+// The ferrite ring window: any one of six quantities from the other five, the rule label for the two
+// diameters, the clicks that give a result back, the clear and what a reopened window keeps.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "coils/FerriteRingCoilWindow.h"
+#include "framework/Colours.h"
+#include "framework/NumberInput.h"
+#include "framework/PictureBox.h"
+#include "support/TestSupport.h"
+
+using namespace TestSupport;
+
+namespace {
+
+// 400/3 in fifteen digits, as the window shows it for W 10, M 2000, Dн 20, Dв 10, H 5.
+const QString kL = "133,333333333333";
+
+}  // namespace
+
+class FerriteRingCoilTest : public QObject {
+  Q_OBJECT
+
+ private:
+  FerriteRingCoilWindow* window = nullptr;
+  QColor openColour;  // the rule label's background as the window opened
+
+  QLineEdit* field(int n) const { return window->findChild<QLineEdit*>(QString("Edit%1").arg(n)); }
+  QLabel* label(int n) const { return window->findChild<QLabel*>(QString("Label%1").arg(n)); }
+  QPushButton* button(int n) const { return window->findChild<QPushButton*>(QString("Button%1").arg(n)); }
+  QLabel* rule() const { return label(7); }
+
+  void open() {
+    window = new FerriteRingCoilWindow;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+  }
+  // Types W, M, Dн, Dв, H and L; an empty text leaves the field empty.
+  void enter(const QStringList& texts) {
+    for (int n = 1; n <= 6; ++n) {
+      Erase(field(n));
+      Type(field(n), texts[n - 1]);
+    }
+  }
+  void answer() { Click(button(1)); }
+  QStringList texts() const {
+    QStringList result;
+    for (int n = 1; n <= 6; ++n) result.append(field(n)->text());
+    return result;
+  }
+  QList<int> yellowFields() const {
+    QList<int> result;
+    for (int n = 1; n <= 6; ++n)
+      if (field(n)->palette().color(QPalette::Base) == Colours::Yellow) result.append(n);
+    return result;
+  }
+  QColor ruleColour() const { return rule()->palette().color(QPalette::Window); }
+  void breakTheRule() {
+    enter({"10", "2000", "10", "10", "5", "0"});
+    answer();
+    QCOMPARE(ruleColour(), Colours::Red);
+  }
+
+ private Q_SLOTS:
+  void init() {
+    NumberInput::AutoErase = false;
+    NumberInput::SetDecimalSeparator(u',');
+    FerriteRingCoilWindow::ResetState();
+    open();
+    openColour = window->palette().color(QPalette::Window);
+  }
+
+  void cleanup() { CloseAllWindows(); }
+
+  void looksAsDesigned() {
+    QCOMPARE(window->windowTitle(), QString("На феритовом кольце."));
+    QCOMPARE(window->size(), QSize(332, 256));
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+
+    const QList<QPair<QString, QString>> captions{
+        {"Label1", "Число витков W"},           {"Label2", "Магнитная проницаемость M"},
+        {"Label3", "Диаметр наружный Dн (мм)"}, {"Label4", "Диаметра внутренний Dв (мм)"},
+        {"Label5", "Высота H (мм)"},            {"Label6", "Индуктивность L (мкГн)"},
+        {"Label7", "Dн > Dв"},                  {"Button1", "Ответ"},
+        {"Button2", "Очистить"}};
+    for (const auto& [name, caption] : captions) {
+      auto* widget = window->findChild<QWidget*>(name);
+      QVERIFY2(widget, qPrintable(name));
+      QCOMPARE(widget->property("text").toString(), caption);
+      QVERIFY2(widget->fontMetrics().horizontalAdvance(caption) <= widget->width(), qPrintable(name));
+    }
+    QCOMPARE(texts(), QStringList(6, "0"));
+    QVERIFY(yellowFields().isEmpty());
+    QCOMPARE(ruleColour(), openColour);
+
+    // Each caption above its field; the rule label to the right of the outer-diameter row.
+    for (int n = 1; n <= 6; ++n) {
+      const int gap = field(n)->geometry().top() - label(n)->geometry().bottom();
+      QVERIFY(gap >= 1 && gap <= 3);
+      QCOMPARE(label(n)->x(), field(n)->x());
+    }
+    QVERIFY(rule()->geometry().left() > field(3)->geometry().right());
+    QVERIFY(rule()->geometry().top() >= field(3)->geometry().top());
+    QVERIFY(rule()->geometry().bottom() <= field(3)->geometry().bottom());
+
+    auto* picture = window->findChild<PictureBox*>("Image1");
+    QVERIFY(picture);
+    QCOMPARE(picture->resourceName(), QString("ferrite_ring_coil"));
+    QVERIFY(PictureBox::PictureExists(picture->resourceName()));
+    QCOMPARE(picture->parentWidget()->objectName(), QString("Panel1"));
+    QVERIFY(picture->parentWidget()->contentsRect().contains(picture->geometry()));
+
+    const QList<QWidget*> controls = window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget* control : controls) {
+      QVERIFY2(window->rect().contains(control->geometry()), qPrintable(control->objectName()));
+      for (QWidget* other : controls)
+        if (other != control)
+          QVERIFY2(!control->geometry().intersects(other->geometry()),
+                   qPrintable(control->objectName() + " overlaps " + other->objectName()));
+    }
+    QCOMPARE(window->focusWidget(), button(1));
+  }
+
+  // W, M, Dн, Dв, H, L. Expected texts worked out by hand from L = M W^2 H (Dн - Dв) / (2500 (Dн + Dв))
+  // and rounded to fifteen digits; the typed-back L is 400/3 cut to fifteen digits, so the round
+  // trips land just beside the whole numbers.
+  void solvesTheZeroField_data() {
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<int>("solved");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("inductance") << QStringList{"10", "2000", "20", "10", "5", "0"} << 6 << kL;
+    QTest::newRow("inductance, fractions") << QStringList{"7,5", "600", "31,5", "19", "12,7", "0"} << 6
+                                           << "42,4381188118812";
+    QTest::newRow("small inductance") << QStringList{"3", "1", "2", "1", "1", "0"} << 6 << "0,0012";
+    QTest::newRow("turns") << QStringList{"0", "2000", "20", "10", "5", kL} << 1 << "9,99999999999999";
+    QTest::newRow("permeability") << QStringList{"10", "0", "20", "10", "5", "100"} << 2 << "1500";
+    QTest::newRow("outer diameter") << QStringList{"10", "2000", "0", "10", "5", kL} << 3 << "20";
+    QTest::newRow("outer diameter, other hole") << QStringList{"10", "2000", "0", "15", "5", kL} << 3
+                                                << "29,9999999999999";
+    // g = 0.5: the ring cannot have this inductance; the negative diameter is shown as it is.
+    QTest::newRow("negative outer diameter") << QStringList{"10", "20", "0", "10", "5", "8"} << 3 << "-30";
+    QTest::newRow("inner diameter") << QStringList{"10", "2000", "20", "0", "5", kL} << 4 << "10";
+    // g = 1: no hole at all.
+    QTest::newRow("inner diameter zero") << QStringList{"10", "25", "20", "0", "10", "10"} << 4 << "0";
+    QTest::newRow("height") << QStringList{"10", "2000", "20", "10", "0", kL} << 5 << "4,99999999999999";
+  }
+
+  void solvesTheZeroField() {
+    QFETCH(QStringList, typed);
+    QFETCH(int, solved);
+    QFETCH(QString, expected);
+
+    enter(typed);
+    answer();
+    QStringList shown = typed;
+    shown[solved - 1] = expected;
+    QCOMPARE(texts(), shown);
+    QCOMPARE(yellowFields(), QList<int>{solved});
+    QCOMPARE(FerriteRingCoilWindow::state.SolvedField, solved);
+    QCOMPARE(ruleColour(), openColour);
+  }
+
+  // From a computed L to Dн and back to Dв, zeroing the fields by keyboard only: without a click the
+  // result stays as it is and becomes an input.
+  void roundTripThroughTheDiameters() {
+    enter({"10", "2000", "20", "10", "5", "0"});
+    answer();
+    QCOMPARE(field(6)->text(), kL);
+
+    Erase(field(3));
+    answer();
+    QCOMPARE(field(3)->text(), QString("20"));
+    Erase(field(4));
+    answer();
+    QCOMPARE(field(4)->text(), QString("10"));
+    QCOMPARE(yellowFields(), (QList<int>{3, 4, 6}));
+    QCOMPARE(FerriteRingCoilWindow::state.SolvedField, 4);
+  }
+
+  // Dн must exceed Dв whenever Dн is typed; a broken rule stops the answer, and a Dн still to be
+  // found leaves the label as it was.
+  void ruleLabel_data() {
+    QTest::addColumn<bool>("brokenBefore");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<bool>("red");
+    QTest::addColumn<int>("solved");  // 0: nothing computed
+
+    QTest::newRow("equal diameters") << false << QStringList{"10", "2000", "10", "10", "5", "0"} << true << 0;
+    QTest::newRow("outer below inner") << false << QStringList{"10", "2000", "10", "12", "5", "0"} << true << 0;
+    QTest::newRow("outer above inner again") << true << QStringList{"10", "2000", "12", "10", "5", "0"} << false << 6;
+    QTest::newRow("just above") << true << QStringList{"10", "2000", "10,001", "10", "5", "0"} << false << 6;
+    QTest::newRow("outer sought keeps red") << true << QStringList{"10", "2000", "0", "15", "5", kL} << true << 3;
+    QTest::newRow("outer sought keeps normal") << false << QStringList{"10", "2000", "0", "15", "5", kL} << false << 3;
+    QTest::newRow("rule kept, nothing zero") << true << QStringList{"10", "2000", "20", "10", "5", "1"} << false << 0;
+  }
+
+  void ruleLabel() {
+    QFETCH(bool, brokenBefore);
+    QFETCH(QStringList, typed);
+    QFETCH(bool, red);
+    QFETCH(int, solved);
+
+    if (brokenBefore) breakTheRule();
+    enter(typed);
+    answer();
+    QCOMPARE(ruleColour(), red ? Colours::Red : openColour);
+    QVERIFY(rule()->autoFillBackground());
+    QCOMPARE(yellowFields(), solved ? QList<int>{solved} : QList<int>{});
+    QCOMPARE(FerriteRingCoilWindow::state.SolvedField, solved);
+    if (!solved) QCOMPARE(texts(), typed);
+  }
+
+  // Blank fields become "0"; two zeros or a missing input compute nothing.
+  void stopsSilently_data() {
+    QTest::addColumn<QStringList>("typed");
+    QTest::newRow("W and L") << QStringList{"0", "2000", "20", "10", "5", "0"};
+    QTest::newRow("no hole and no height") << QStringList{"10", "2000", "20", "0", "0", kL};
+    QTest::newRow("emptied permeability and L") << QStringList{"10", "", "20", "10", "5", ""};
+    QTest::newRow("all empty") << QStringList(6, "");
+  }
+
+  void stopsSilently() {
+    QFETCH(QStringList, typed);
+
+    enter(typed);
+    BoxCatcher boxes;
+    answer();
+    QTest::qWait(20);
+    QVERIFY(boxes.boxes().isEmpty());
+    QStringList expected = typed;
+    for (QString& text : expected)
+      if (text.isEmpty()) text = "0";
+    QCOMPARE(texts(), expected);
+    QVERIFY(yellowFields().isEmpty());
+    QCOMPARE(FerriteRingCoilWindow::state.SolvedField, 0);
+  }
+
+  void errorsEndTheAnswerWithABox_data() {
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<int>("sought");
+    QTest::addColumn<QString>("message");
+
+    // g = 100 * 25 * 10 / (2500 * 10) = 1: Dн = 2 Dв / 0.
+    QTest::newRow("g = 1") << QStringList{"10", "25", "0", "5", "10", "10"} << 3 << "Floating point division by zero.";
+    QTest::newRow("overflow") << QStringList{"1" + QString(200, '0'), "2000", "20", "10", "5", "0"} << 6
+                              << "Floating point overflow.";
+  }
+
+  void errorsEndTheAnswerWithABox() {
+    QFETCH(QStringList, typed);
+    QFETCH(int, sought);
+    QFETCH(QString, message);
+
+    enter(typed);
+    BoxCatcher boxes;
+    answer();
+    QTRY_COMPARE(boxes.texts(), QStringList{message});
+    QCOMPARE(boxes.boxes().first().icon, QMessageBox::Critical);
+    QCOMPARE(field(sought)->text(), QString("0"));
+    QVERIFY(yellowFields().isEmpty());
+  }
+
+  void clickGivesTheResultBack() {
+    enter({"10", "2000", "20", "10", "5", "0"});
+    answer();
+    Click(field(1));
+    QCOMPARE(field(6)->text(), QString("0"));
+    QCOMPARE(yellowFields(), QList<int>{6});
+    QCOMPARE(field(1)->text(), QString("10"));
+
+    Erase(field(1));
+    Type(field(1), "20");
+    answer();
+    QCOMPARE(field(6)->text(), QString("533,333333333333"));
+
+    // The solved field itself takes a click without change, auto-erase or not.
+    NumberInput::AutoErase = true;
+    Click(field(6));
+    QCOMPARE(field(6)->text(), QString("533,333333333333"));
+    Click(field(5));
+    QCOMPARE(field(5)->text(), QString());
+    QCOMPARE(field(6)->text(), QString("0"));
+  }
+
+  void clearResetsFieldsAndRule() {
+    enter({"10", "2000", "20", "10", "5", "0"});
+    answer();
+    breakTheRule();
+    QCOMPARE(yellowFields(), QList<int>{6});
+
+    Click(button(2));
+    QCOMPARE(texts(), QStringList(6, "0"));
+    QVERIFY(yellowFields().isEmpty());
+    QCOMPARE(ruleColour(), openColour);
+    QCOMPARE(FerriteRingCoilWindow::state.SolvedField, 0);
+  }
+
+  // The class keeps the solved field across windows; the new window shows its defaults and a
+  // rule label in the window colour.
+  void reopenedWindowKeepsTheSolvedField() {
+    enter({"10", "2000", "20", "10", "5", "0"});
+    answer();
+    breakTheRule();
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    open();
+
+    QCOMPARE(texts(), QStringList(6, "0"));
+    QVERIFY(yellowFields().isEmpty());
+    QCOMPARE(ruleColour(), openColour);
+    QCOMPARE(FerriteRingCoilWindow::state.SolvedField, 6);
+    QCOMPARE(FerriteRingCoilWindow::state.Dn, 10.0);
+
+    Type(field(6), "5");
+    Click(field(1));
+    QCOMPARE(field(6)->text(), QString("0"));
+  }
+};
+
+QTEST_MAIN(FerriteRingCoilTest)
+#include "ferrite_ring_coil_test.moc"

@@ -1,0 +1,389 @@
+// The multi-layer coil window: the two modes chosen by radio button, the inductance or the turns in
+// the result field, its own click rule, the silent stops, the error boxes and what a reopened window
+// keeps of the class.
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "coils/MultiLayerCoilWindow.h"
+#include "framework/Colours.h"
+#include "framework/NumberInput.h"
+#include "framework/PictureBox.h"
+#include "support/TestSupport.h"
+
+using namespace TestSupport;
+
+namespace {
+
+const QString kTurns = "Колличество витков W";
+const QString kInductance = "Индуктивность L (мкГн)";
+
+}  // namespace
+
+class MultiLayerCoilTest : public QObject {
+  Q_OBJECT
+
+ private:
+  MultiLayerCoilWindow* window = nullptr;
+
+  QLineEdit* field(int n) const { return window->findChild<QLineEdit*>(QString("Edit%1").arg(n)); }
+  QLabel* label(int n) const { return window->findChild<QLabel*>(QString("Label%1").arg(n)); }
+  QPushButton* button(int n) const { return window->findChild<QPushButton*>(QString("Button%1").arg(n)); }
+  QRadioButton* radio(int n) const { return window->findChild<QRadioButton*>(QString("RadioButton%1").arg(n)); }
+  QLineEdit* result() const { return field(5); }
+
+  void open() {
+    window = new MultiLayerCoilWindow;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+  }
+  // Types W or L, Dн, Dв and J over the four inputs; an empty text leaves the field empty.
+  void enter(const QStringList& texts) {
+    for (int n = 1; n <= 4; ++n) {
+      Erase(field(n));
+      Type(field(n), texts[n - 1]);
+    }
+  }
+  void answer() { Click(button(1)); }
+  bool resultYellow() const { return result()->palette().color(QPalette::Base) == Colours::Yellow; }
+  QStringList inputs() const { return {field(1)->text(), field(2)->text(), field(3)->text(), field(4)->text()}; }
+
+ private Q_SLOTS:
+  void init() {
+    NumberInput::AutoErase = false;
+    NumberInput::SetDecimalSeparator(u',');
+    MultiLayerCoilWindow::ResetState();
+    open();
+  }
+
+  void cleanup() { CloseAllWindows(); }
+
+  void looksAsDesigned() {
+    QCOMPARE(window->windowTitle(), QString("Многослойная цилиндрическая."));
+    QCOMPARE(window->size(), QSize(401, 218));
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+
+    const QList<QPair<QString, QString>> captions{
+        {"Label2", "Наружный диаметр Dн (мм)"}, {"Label3", "Внутренний диаметр Dв (мм)"},
+        {"Label4", "Длинна намотки J (мм)"},    {"RadioButton1", "Индуктивность"},
+        {"RadioButton2", "Колличество витков"}, {"Button1", "Ответ"},
+        {"Button2", "Очистить"}};
+    for (const auto& [name, caption] : captions) {
+      auto* widget = window->findChild<QWidget*>(name);
+      QVERIFY2(widget, qPrintable(name));
+      QCOMPARE(widget->property("text").toString(), caption);
+      QVERIFY2(widget->fontMetrics().horizontalAdvance(caption) <= widget->width(), qPrintable(name));
+    }
+    // The longer captions that the modes write fit too.
+    for (const QString& caption : {kTurns, kInductance})
+      QVERIFY(label(1)->fontMetrics().horizontalAdvance(caption) <= label(1)->width());
+
+    // No mode: empty captions, the inputs disabled at "0", the result empty and read-only.
+    QCOMPARE(label(1)->text(), QString());
+    QCOMPARE(label(5)->text(), QString());
+    for (int n = 1; n <= 4; ++n) {
+      QCOMPARE(field(n)->text(), QString("0"));
+      QVERIFY(!field(n)->isEnabled());
+    }
+    QCOMPARE(result()->text(), QString());
+    QVERIFY(result()->isReadOnly());
+    QVERIFY(!resultYellow());
+    QVERIFY(!radio(1)->isChecked() && !radio(2)->isChecked());
+
+    // The radio buttons belong to the window and are drawn over the frame "Найти".
+    auto* frame = window->findChild<QGroupBox*>("RadioGroup1");
+    QVERIFY(frame);
+    QCOMPARE(frame->title(), QString("Найти"));
+    for (int n = 1; n <= 2; ++n) {
+      QCOMPARE(radio(n)->parentWidget(), window);
+      QVERIFY(frame->geometry().contains(radio(n)->geometry()));
+      QCOMPARE(window->childAt(radio(n)->geometry().center()), radio(n));
+    }
+
+    auto* picture = window->findChild<PictureBox*>("Image1");
+    QVERIFY(picture);
+    QCOMPARE(picture->resourceName(), QString("multi_layer_coil"));
+    QVERIFY(PictureBox::PictureExists(picture->resourceName()));
+    QCOMPARE(picture->parentWidget()->objectName(), QString("Panel1"));
+    QVERIFY(picture->parentWidget()->contentsRect().contains(picture->geometry()));
+
+    // Inside the client area, and nothing over anything else but the buttons over their frame.
+    const QList<QWidget*> controls = window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget* control : controls) {
+      QVERIFY2(window->rect().contains(control->geometry()), qPrintable(control->objectName()));
+      for (QWidget* other : controls) {
+        const bool radioOnFrame = (control == frame && qobject_cast<QRadioButton*>(other)) ||
+                                  (other == frame && qobject_cast<QRadioButton*>(control));
+        if (other != control && !radioOnFrame)
+          QVERIFY2(!control->geometry().intersects(other->geometry()),
+                   qPrintable(control->objectName() + " overlaps " + other->objectName()));
+      }
+    }
+  }
+
+  // Each mode names Edit1 and the result, enables the inputs and starts afresh; a yellow result
+  // stays yellow.
+  void modeSetsCaptionsAndStartsAfresh_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("inputCaption");
+    QTest::addColumn<QString>("resultCaption");
+    QTest::newRow("inductance") << 1 << kTurns << kInductance;
+    QTest::newRow("turns") << 2 << kInductance << kTurns;
+  }
+
+  void modeSetsCaptionsAndStartsAfresh() {
+    QFETCH(int, mode);
+    QFETCH(QString, inputCaption);
+    QFETCH(QString, resultCaption);
+
+    const int other = 3 - mode;
+    Click(radio(other));
+    enter({"50", "30", "10", "20"});
+    answer();
+    QVERIFY(!result()->text().isEmpty() && resultYellow());
+
+    Click(radio(mode));
+    QVERIFY(radio(mode)->isChecked() && !radio(other)->isChecked());
+    QCOMPARE(MultiLayerCoilWindow::state.mode, mode);
+    QCOMPARE(label(1)->text(), inputCaption);
+    QCOMPARE(label(5)->text(), resultCaption);
+    QCOMPARE(inputs(), QStringList(4, "0"));
+    for (int n = 1; n <= 4; ++n) QVERIFY(field(n)->isEnabled());
+    QCOMPARE(result()->text(), QString());
+    QVERIFY(resultYellow());
+    QCOMPARE(MultiLayerCoilWindow::state.W, 0.0);
+    QCOMPARE(MultiLayerCoilWindow::state.L, 0.0);
+  }
+
+  // Inputs: W or L, Dн, Dв, J. Expected texts worked out by hand from Wheeler's formula
+  // L = D^2 W^2 / (125 (3D + 9J + 10t)) and rounded to fifteen digits.
+  void computes_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("expected");
+
+    // t = 10, D = 20, k = 2.125.
+    QTest::newRow("inductance") << 1 << QStringList{"100", "30", "10", "20"} << "94,1176470588235";
+    QTest::newRow("inductance, fractions") << 1 << QStringList{"37", "12,5", "6", "8"} << "7,08567485822306";
+    // Dв above Dн: k = 17/24 is still positive.
+    QTest::newRow("inductance, inner above outer") << 1 << QStringList{"50", "10", "20", "10"} << "52,9411764705882";
+    // t = -4, D = 5, k = -0.4: the inductance comes out negative and is shown so.
+    QTest::newRow("negative inductance") << 1 << QStringList{"10", "1", "9", "1"} << "-1,25";
+    QTest::newRow("turns, with a fraction") << 2 << QStringList{"50", "30", "10", "20"} << "72,8868986855663";
+    QTest::newRow("turns, fractions") << 2 << QStringList{"1", "12,5", "6", "8"} << "13,899882022296";
+    QTest::newRow("turns, inner above outer") << 2 << QStringList{"3", "10", "20", "10"} << "11,9023807142381";
+  }
+
+  void computes() {
+    QFETCH(int, mode);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, expected);
+
+    Click(radio(mode));
+    enter(typed);
+    answer();
+    QCOMPARE(result()->text(), expected);
+    QVERIFY(resultYellow());
+    QCOMPARE(inputs(), typed);
+  }
+
+  // The inductance found for 100 turns, typed back in the other mode, gives the 100 turns.
+  void roundTrip() {
+    Click(radio(1));
+    enter({"100", "30", "10", "20"});
+    answer();
+    const QString L = result()->text();
+
+    Click(radio(2));
+    enter({L, "30", "10", "20"});
+    answer();
+    QCOMPARE(result()->text(), QString("100"));
+  }
+
+  // A missing value stops the answer without a word: the last result keeps its text and colour.
+  // Edit1 is read only after the three dimensions passed, so an empty Edit1 is no error then.
+  void stopsSilently_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("typed");
+
+    QTest::newRow("no outer diameter") << 1 << QStringList{"100", "0", "10", "20"};
+    QTest::newRow("no inner diameter") << 1 << QStringList{"100", "30", "0", "20"};
+    QTest::newRow("no length") << 2 << QStringList{"50", "30", "10", "0"};
+    QTest::newRow("no turns") << 1 << QStringList{"0", "30", "10", "20"};
+    QTest::newRow("no inductance") << 2 << QStringList{"0", "30", "10", "20"};
+    QTest::newRow("empty Edit1 not read") << 1 << QStringList{"", "0", "10", "20"};
+  }
+
+  void stopsSilently() {
+    QFETCH(int, mode);
+    QFETCH(QStringList, typed);
+
+    Click(radio(mode));
+    enter({"50", "30", "10", "20"});
+    answer();
+    const QString last = result()->text();
+
+    enter(typed);
+    BoxCatcher boxes;
+    answer();
+    QTest::qWait(20);
+    QVERIFY(boxes.boxes().isEmpty());
+    QCOMPARE(result()->text(), last);
+    QVERIFY(resultYellow());
+    QCOMPARE(inputs(), typed);  // no blank turns into "0"
+  }
+
+  // An emptied field is no "0": its conversion fails, and the answer ends before the result.
+  void blankFieldIsAConversionError_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("blank");
+    QTest::newRow("Edit1, inductance") << 1 << 1;
+    QTest::newRow("Edit1, turns") << 2 << 1;
+    QTest::newRow("outer diameter") << 1 << 2;
+    QTest::newRow("length") << 2 << 4;
+  }
+
+  void blankFieldIsAConversionError() {
+    QFETCH(int, mode);
+    QFETCH(int, blank);
+
+    Click(radio(mode));
+    enter({"50", "30", "10", "20"});
+    NumberInput::AutoErase = true;
+    Click(field(blank));
+    QCOMPARE(field(blank)->text(), QString());
+
+    BoxCatcher boxes;
+    answer();
+    QTRY_COMPARE(boxes.texts(), QStringList{"'' is not a valid floating point value."});
+    const Box& box = boxes.boxes().first();
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.caption, QString("Калькулятор ЗОРТЕК"));
+    QCOMPARE(field(blank)->text(), QString());
+    QCOMPARE(result()->text(), QString());
+    QVERIFY(!resultYellow());
+  }
+
+  // With Dв far above Dн the form factor reaches zero or below; huge turns overflow.
+  void errorsEndTheAnswerWithABox_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("message");
+
+    // t = -3, D = 4: k = 0.5625 - 0.9375 + 0.375 = 0.
+    QTest::newRow("zero form factor") << 1 << QStringList{"1", "1", "7", "2"} << "Floating point division by zero.";
+    // k = -0.4 under the square root.
+    QTest::newRow("negative form factor") << 2 << QStringList{"1", "1", "9", "1"} << "Invalid floating point operation.";
+    QTest::newRow("overflow") << 1 << QStringList{"1" + QString(200, '0'), "30", "10", "20"} << "Floating point overflow.";
+  }
+
+  void errorsEndTheAnswerWithABox() {
+    QFETCH(int, mode);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, message);
+
+    Click(radio(mode));
+    enter(typed);
+    BoxCatcher boxes;
+    answer();
+    QTRY_COMPARE(boxes.texts(), QStringList{message});
+    QCOMPARE(result()->text(), QString());
+    QVERIFY(!resultYellow());
+    QCOMPARE(inputs(), typed);
+  }
+
+  // Before any mode the answer computes nothing, yet paints the empty result yellow.
+  void answerWithoutAModeOnlyPaints() {
+    answer();
+    QCOMPARE(result()->text(), QString());
+    QVERIFY(resultYellow());
+    QCOMPARE(inputs(), QStringList(4, "0"));
+    for (int n = 1; n <= 4; ++n) QVERIFY(!field(n)->isEnabled());
+  }
+
+  // A click empties the result (its colour stays); auto-erase empties the clicked field as well.
+  void clickEmptiesTheResult_data() {
+    QTest::addColumn<bool>("autoErase");
+    QTest::addColumn<int>("clicked");
+    QTest::newRow("Edit1") << false << 1;
+    QTest::newRow("Edit3") << false << 3;
+    QTest::newRow("Edit4, auto-erase") << true << 4;
+    QTest::newRow("Edit1, auto-erase") << true << 1;
+  }
+
+  void clickEmptiesTheResult() {
+    QFETCH(bool, autoErase);
+    QFETCH(int, clicked);
+
+    Click(radio(1));
+    const QStringList typed{"100", "30", "10", "20"};
+    enter(typed);
+    answer();
+    NumberInput::AutoErase = autoErase;
+
+    Click(field(clicked));
+    QCOMPARE(result()->text(), QString());
+    QVERIFY(resultYellow());
+    QStringList expected = typed;
+    if (autoErase) expected[clicked - 1].clear();
+    QCOMPARE(inputs(), expected);
+  }
+
+  // Clear keeps the mode with its captions and enabled fields.
+  void clearKeepsTheMode() {
+    Click(radio(2));
+    enter({"50", "30", "10", "20"});
+    answer();
+
+    Click(button(2));
+    QCOMPARE(inputs(), QStringList(4, "0"));
+    QCOMPARE(result()->text(), QString());
+    QVERIFY(!resultYellow());
+    QCOMPARE(label(1)->text(), kInductance);
+    QCOMPARE(label(5)->text(), kTurns);
+    for (int n = 1; n <= 4; ++n) QVERIFY(field(n)->isEnabled());
+    QCOMPARE(MultiLayerCoilWindow::state.mode, 2);
+    QCOMPARE(MultiLayerCoilWindow::state.W, 0.0);
+    QCOMPARE(MultiLayerCoilWindow::state.L, 0.0);
+
+    enter({"50", "30", "10", "20"});
+    answer();
+    QCOMPARE(result()->text(), QString("72,8868986855663"));
+  }
+
+  // The mode outlives the window; the new window still waits for a radio button. The kept mode
+  // shows in the answer: it needs the dimensions, so nothing is painted, unlike at program start.
+  void reopenedWindowKeepsOnlyTheMode() {
+    Click(radio(1));
+    enter({"100", "30", "10", "20"});
+    answer();
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    open();
+
+    QCOMPARE(MultiLayerCoilWindow::state.mode, 1);
+    QVERIFY(!radio(1)->isChecked() && !radio(2)->isChecked());
+    QCOMPARE(label(1)->text(), QString());
+    QCOMPARE(label(5)->text(), QString());
+    QCOMPARE(inputs(), QStringList(4, "0"));
+    for (int n = 1; n <= 4; ++n) QVERIFY(!field(n)->isEnabled());
+    QCOMPARE(result()->text(), QString());
+    QVERIFY(!resultYellow());
+
+    answer();
+    QVERIFY(!resultYellow());
+
+    Click(radio(2));
+    enter({"50", "30", "10", "20"});
+    answer();
+    QCOMPARE(result()->text(), QString("72,8868986855663"));
+  }
+};
+
+QTEST_MAIN(MultiLayerCoilTest)
+#include "multi_layer_coil_test.moc"
