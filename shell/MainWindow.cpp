@@ -4,7 +4,9 @@
 #include <QCloseEvent>
 #include <QLayout>
 
+#include "circuits/HighPassFilterWindow.h"
 #include "circuits/LcCircuitWindow.h"
+#include "circuits/LowPassFilterWindow.h"
 #include "coils/SingleLayerCoilWindow.h"
 #include "framework/FormWindow.h"
 #include "framework/MessageBoxes.h"
@@ -37,6 +39,8 @@ void MainWindow::ConnectMenu() {
   on(ui.N2, &MainWindow::close);
   on(ui.N23, &Launchers::StartCalculator);
   on(ui.N7, &MainWindow::OpenWindow<LcCircuitWindow>);
+  on(ui.N9, &MainWindow::OpenWindow<LowPassFilterWindow>);
+  on(ui.N10, &MainWindow::OpenWindow<HighPassFilterWindow>);
   on(ui.N11, &MainWindow::OpenWindow<SingleLayerCoilWindow>);
   on(ui.SMD1, &MainWindow::StartSmdProgram);
 }
