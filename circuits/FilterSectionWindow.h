@@ -31,9 +31,6 @@ class FilterSectionWindow : public CalcWindow {
     int SolvedField = 0;                    // LC: 1 C, 2 L, 3 F; RC: 4 C, 5 R, 6 F
   };
 
-  Mode mode() const { return mode_; }
-  Shape shape() const { return shape_; }
-
  protected:
   // The controls as the window's form names them.
   struct Controls {
