@@ -112,10 +112,14 @@ void FilterSectionWindow::Answer() {
     double State::*first;
     double State::*second;
   };
+  // In this order; a test applies to a zero field of the current mode. Numbered as the solved field.
   const Test tests[] = {
-      {Mode::LC, &State::C, ui_.C, &State::L, &State::F}, {Mode::LC, &State::L, ui_.L, &State::C, &State::F},
-      {Mode::LC, &State::F, ui_.F, &State::C, &State::L}, {Mode::RC, &State::C, ui_.C, &State::R, &State::F},
-      {Mode::RC, &State::R, ui_.R, &State::C, &State::F}, {Mode::RC, &State::F, ui_.F, &State::R, &State::C},
+      {Mode::LC, &State::C, ui_.C, &State::L, &State::F},  // 1
+      {Mode::LC, &State::L, ui_.L, &State::C, &State::F},  // 2
+      {Mode::LC, &State::F, ui_.F, &State::C, &State::L},  // 3
+      {Mode::RC, &State::C, ui_.C, &State::R, &State::F},  // 4
+      {Mode::RC, &State::R, ui_.R, &State::C, &State::F},  // 5
+      {Mode::RC, &State::F, ui_.F, &State::R, &State::C},  // 6
   };
   const int t = shape_ == Shape::T ? 1 : 0;
   const int p = shape_ == Shape::P ? 1 : 0;
