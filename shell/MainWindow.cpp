@@ -8,6 +8,8 @@
 #include "circuits/LcCircuitWindow.h"
 #include "coils/FerriteRingCoilWindow.h"
 #include "coils/MultiLayerCoilWindow.h"
+#include "circuits/HighPassFilterWindow.h"
+#include "circuits/LowPassFilterWindow.h"
 #include "coils/SingleLayerCoilWindow.h"
 #include "framework/FormWindow.h"
 #include "framework/MessageBoxes.h"
@@ -47,6 +49,8 @@ void MainWindow::ConnectMenu() {
   on(ui.N23, &Launchers::StartCalculator);
   on(ui.N7, &MainWindow::OpenWindow<LcCircuitWindow>);
   on(ui.N18, &MainWindow::OpenWindow<BandFilterWindow>);
+  on(ui.N9, &MainWindow::OpenWindow<LowPassFilterWindow>);
+  on(ui.N10, &MainWindow::OpenWindow<HighPassFilterWindow>);
   on(ui.N11, &MainWindow::OpenWindow<SingleLayerCoilWindow>);
   on(ui.N24, &MainWindow::OpenWindow<OhmsLawWindow>);
   on(ui.R1R21, &MainWindow::OpenWindow<ParallelResistorsWindow>);

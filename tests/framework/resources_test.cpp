@@ -12,6 +12,10 @@ class ResourcesTest : public QObject {
   void picturesLoad_data() {
     QTest::addColumn<QString>("name");
     for (const char* name : {"lc_circuit", "single_layer_coil", "squirrel"}) QTest::newRow(name) << name;
+    // The filter sections and responses.
+    for (const char* name : {"PIC1", "PIC2", "PIC3", "PIC4", "PIC5", "PIC6", "PIC7", "PIC8", "PIC9", "PIC10", "PIC11",
+                             "PIC12", "low_pass_response", "high_pass_response"})
+      QTest::newRow(name) << name;
   }
 
   void picturesLoad() {

@@ -143,6 +143,8 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QString>("itemName");
     QTest::addColumn<QString>("windowName");
     QTest::newRow("LC circuit") << "N7" << "TForm2";
+    QTest::newRow("low-pass filter") << "N9" << "TForm6";
+    QTest::newRow("high-pass filter") << "N10" << "TForm7";
     QTest::newRow("single-layer coil") << "N11" << "TForm3";
     QTest::newRow("band filter") << "N18" << "TForm8";
     QTest::newRow("dropping resistor") << "N20" << "TForm11";

@@ -7,11 +7,14 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QWidget>
+#include <span>
 
 #include "circuits/BandFilterWindow.h"
 #include "circuits/LcCircuitWindow.h"
 #include "coils/FerriteRingCoilWindow.h"
 #include "coils/MultiLayerCoilWindow.h"
+#include "circuits/HighPassFilterWindow.h"
+#include "circuits/LowPassFilterWindow.h"
 #include "coils/SingleLayerCoilWindow.h"
 #include "resistance/OhmsLawWindow.h"
 #include "resistance/ParallelResistorsWindow.h"
@@ -21,9 +24,27 @@
 #include "shell/AboutDialog.h"
 #include "transformer/MainsTransformerWindow.h"
 
+// One more picture of a window, taken after clicking its controls named in `clicks` (in order, up to
+// four); poses follow one another, each from where the last one left the window.
+struct GalleryPose {
+  const char* suffix;  // <class>-<suffix>.png
+  const char* clicks[4];
+};
+
 struct GalleryWindow {
   const char* name;  // the class name, which names the picture files
   QWidget* (*create)();
+  std::span<const GalleryPose> poses = {};  // further pictures, if any
+};
+
+// The filter windows in every mode and shape: " LC " / " RC " and the shape buttons.
+inline constexpr GalleryPose kLowPassPoses[] = {
+    {"LC-T", {"RadioButton2"}}, {"LC-P", {"RadioButton3"}}, {"RC-P", {"Label5"}},
+    {"RC-T", {"RadioButton2"}}, {"RC-G", {"RadioButton1"}},
+};
+inline constexpr GalleryPose kHighPassPoses[] = {
+    {"LC-T", {"RadioButton2"}}, {"LC-P", {"RadioButton3"}}, {"RC-P", {"Label6"}},
+    {"RC-T", {"RadioButton2"}}, {"RC-G", {"RadioButton1"}},
 };
 
 template <class W>
@@ -69,6 +90,8 @@ inline constexpr GalleryWindow kGalleryWindows[] = {
     {"TForm8-band-stop", MakeBandStopWindow},
     {"TForm8-solved", MakeSolvedBandWindow},
     {"TForm3", MakeWindow<SingleLayerCoilWindow>},
+    {"TForm6", MakeWindow<LowPassFilterWindow>, kLowPassPoses},
+    {"TForm7", MakeWindow<HighPassFilterWindow>, kHighPassPoses},
     {"TForm4", MakeWindow<AboutDialog>},  // a modal dialog in the program; shown plainly for the picture
     {"TForm10", MakeWindow<ParallelResistorsWindow>},
     {"TForm15", MakeWindow<OhmsLawWindow>},

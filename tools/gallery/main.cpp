@@ -6,7 +6,8 @@
 // --scale N draws N device pixels for every pixel of the windows (it sets QT_SCALE_FACTOR; a
 // QT_SCALE_FACTOR already in the environment does the same). The offscreen platform is used unless
 // QT_QPA_PLATFORM names another. Files: <class>.png per window (the client area, no frame) and
-// <class>-menu-<item>[-<subitem>].png per opened menu chain. The written paths go to stdout.
+// <class>-menu-<item>[-<subitem>].png per opened menu chain, <class>-<pose>.png per further pose
+// (a mode or shape clicked). The written paths go to stdout.
 // Numbers show the "," separator, as on a Russian desktop. --dark draws under the Fusion style with a
 // dark desktop scheme.
 
@@ -15,6 +16,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QStyleFactory>
+#include <QMouseEvent>
 #include <QTemporaryFile>
 #include <QWidget>
 #include <cstdio>
@@ -50,6 +52,21 @@ bool Save(const QImage& image, const QDir& folder, const QString& name) {
   }
   std::printf("%s\n", qPrintable(QDir::toNativeSeparators(path)));
   return true;
+}
+
+// A left click in the middle of the named control, as the user makes it.
+void ClickControl(QWidget* window, const char* name) {
+  auto* control = window->findChild<QWidget*>(QString::fromLatin1(name));
+  if (!control) {
+    std::fprintf(stderr, "no control %s in %s\n", name, qPrintable(window->objectName()));
+    return;
+  }
+  const QPointF centre = QRectF(control->rect()).center();
+  const QPointF global = control->mapToGlobal(centre);
+  QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(control, &press);
+  QCoreApplication::sendEvent(control, &release);
 }
 
 }  // namespace
@@ -107,6 +124,12 @@ int main(int argc, char** argv) {
     window->show();
     Settle();
     saved &= Save(window->grab().toImage(), folder, name);
+    for (const GalleryPose& pose : entry.poses) {
+      for (const char* control : pose.clicks)
+        if (control) ClickControl(window, control);
+      Settle();
+      saved &= Save(window->grab().toImage(), folder, name + QLatin1Char('-') + QLatin1String(pose.suffix));
+    }
     if (auto* mainWindow = qobject_cast<QMainWindow*>(window)) {
       ForEachOpenMenu(mainWindow, [&](const QString& chain, const QImage& image) {
         saved &= Save(image, folder, name + QStringLiteral("-menu-") + chain);

@@ -1,0 +1,22 @@
+#pragma once
+// Low-pass filter section, LC or RC, Г, Т or П: capacitance, inductance or resistance, or the cut-off
+// frequency from the other two.
+
+#include "circuits/FilterSectionWindow.h"
+#include "ui_LowPassFilterWindow.h"
+
+class LowPassFilterWindow : public FilterSectionWindow {
+  Q_OBJECT
+
+ public:
+  static State state;
+  static void ResetState() { state = State{}; }
+
+  explicit LowPassFilterWindow(QWidget* parent = nullptr);
+
+ protected:
+  long double Formula(int test, const State& s, long double k) const override;
+
+ private:
+  Ui::LowPassFilterWindow ui;
+};

@@ -1,0 +1,35 @@
+#include "framework/ChoiceLabels.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+
+#include "framework/Colours.h"
+
+ChoiceLabels::ChoiceLabels(QList<QLabel*> labels, std::function<void(int)> onClick, QObject* parent)
+    : QObject(parent), labels_(std::move(labels)), onClick_(std::move(onClick)) {
+  for (QLabel* label : labels_) {
+    label->setCursor(Qt::PointingHandCursor);
+    label->installEventFilter(this);
+  }
+}
+
+void ChoiceLabels::ShowChosen(int index) {
+  for (int i = 0; i < labels_.size(); ++i) {
+    if (i == index)
+      Colours::SetTextColour(labels_[i], Colours::Red);
+    else
+      Colours::SetNormalTextColour(labels_[i]);
+  }
+}
+
+// A click is a left button let go over the label, as with a button.
+bool ChoiceLabels::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const int index = labels_.indexOf(qobject_cast<QLabel*>(watched));
+    if (index >= 0 && mouse->button() == Qt::LeftButton &&
+        labels_[index]->rect().contains(mouse->position().toPoint()))
+      onClick_(index);
+  }
+  return QObject::eventFilter(watched, event);
+}

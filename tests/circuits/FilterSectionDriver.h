@@ -1,0 +1,125 @@
+#pragma once
+// Drives a low-pass or high-pass filter window as a user does: fields by their quantity letter
+// ("C" Edit1, "L" Edit2, "F" Edit3, "R" Edit4), units picked from the selectors, the mode labels and
+// shape buttons clicked; reads texts, colours and pictures back.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <memory>
+
+#include "framework/NumberInput.h"
+#include "framework/PictureBox.h"
+#include "support/TestSupport.h"
+
+template <class Window>
+class FilterSectionDriver {
+ public:
+  // The window's " LC " and " RC " labels.
+  FilterSectionDriver(const char* lcLabel, const char* rcLabel) : lcLabel_(lcLabel), rcLabel_(rcLabel) {}
+
+  Window* window = nullptr;
+  std::unique_ptr<TestSupport::BoxCatcher> boxes;
+  QStringList expectedBoxes;
+
+  // From program start: class-wide state and auto-erase reset, a fresh window.
+  void Start() {
+    NumberInput::AutoErase = false;
+    NumberInput::SetDecimalSeparator(u',');
+    Window::ResetState();
+    boxes = std::make_unique<TestSupport::BoxCatcher>();
+    expectedBoxes.clear();
+    Open();
+  }
+  void Finish() {
+    TestSupport::CloseAllWindows();
+    const QStringList shown = boxes->texts();
+    boxes.reset();
+    QCOMPARE(shown, expectedBoxes);
+  }
+  void Open() {
+    window = new Window();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+  }
+  void Reopen() {
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Open();
+  }
+
+  template <class W = QWidget>
+  W* Control(const QString& name) {
+    W* found = window->template findChild<W*>(name);
+    if (!found) qFatal("no control %s", qPrintable(name));
+    return found;
+  }
+  static int Number(const QString& quantity) { return QStringLiteral("CLFR").indexOf(quantity) + 1; }
+  QLineEdit* Edit(const QString& quantity) { return Control<QLineEdit>(QStringLiteral("Edit%1").arg(Number(quantity))); }
+  QComboBox* Combo(const QString& quantity) {
+    return Control<QComboBox>(QStringLiteral("ComboBox%1").arg(Number(quantity)));
+  }
+  QLabel* ModeLabel(const QString& mode) { return Control<QLabel>(mode == "LC" ? lcLabel_ : rcLabel_); }
+  PictureBox* Schematic() { return Control<PictureBox>("Image1"); }
+
+  void Enter(const QString& quantity, const QString& value) {
+    TestSupport::Erase(Edit(quantity));
+    TestSupport::Type(Edit(quantity), value);
+  }
+  void ClickMode(const QString& mode) { TestSupport::Click(ModeLabel(mode)); }
+  // 0 Г, 1 Т, 2 П.
+  void ClickShape(int shape) { TestSupport::Click(Control<QRadioButton>(QStringLiteral("RadioButton%1").arg(shape + 1))); }
+  void Answer() { TestSupport::Click(Control<QPushButton>("Button1")); }
+  void Clear() { TestSupport::Click(Control<QPushButton>("Button2")); }
+
+  bool Yellow(const QString& quantity) { return Edit(quantity)->palette().color(QPalette::Base) == QColor(0xFF, 0xFF, 0); }
+  bool White(const QString& quantity) {
+    QLineEdit* field = Edit(quantity);
+    return field->palette().color(QPalette::Base) == QApplication::palette(field).color(QPalette::Base);
+  }
+  QStringList Texts() {
+    QStringList texts;
+    for (const char* quantity : {"C", "L", "F", "R"}) texts << Edit(quantity)->text();
+    return texts;
+  }
+  QStringList YellowFields() {
+    QStringList yellow;
+    for (const char* quantity : {"C", "L", "F", "R"})
+      if (Yellow(quantity)) yellow << quantity;
+    return yellow;
+  }
+
+  // One section: mode and shape clicked, the given fields typed (pairs of letter and text), units
+  // picked (pairs of letter and unit), then "Ответ".
+  void Solve(const QString& mode, int shape, const QStringList& typed, const QStringList& units = {}) {
+    ClickMode(mode);
+    ClickShape(shape);
+    for (int i = 0; i + 1 < units.size(); i += 2) TestSupport::Pick(Combo(units[i]), units[i + 1]);
+    for (int i = 0; i + 1 < typed.size(); i += 2) Enter(typed[i], typed[i + 1]);
+    Answer();
+  }
+
+  // Every control inside the window, none overlapping another, every caption fitting its control.
+  void CheckLayout() {
+    const QList<QWidget*> controls = window->template findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget* a : controls) {
+      QVERIFY2(window->rect().contains(a->geometry()), qPrintable(a->objectName()));
+      for (QWidget* b : controls)
+        QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
+                 qPrintable(a->objectName() + " overlaps " + b->objectName()));
+      if (auto* label = qobject_cast<QLabel*>(a))
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
+      if (auto* button = qobject_cast<QPushButton*>(a))
+        QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) < button->width() - 8);
+      if (auto* radio = qobject_cast<QRadioButton*>(a))
+        QVERIFY2(radio->sizeHint().width() <= radio->width(), qPrintable(radio->text()));
+    }
+  }
+
+ private:
+  QString lcLabel_, rcLabel_;
+};

@@ -1,0 +1,87 @@
+// Solved markers beyond one number per field: two columns with a marker each, a marker value that
+// names a field through its table, the answer's reset of every recorded field, and the click rule as
+// a table.
+
+#include <QLineEdit>
+#include <QTest>
+#include <memory>
+
+#include "framework/NumberInput.h"
+#include "framework/SolvedMarkers.h"
+
+namespace {
+
+// Two columns of two fields, A1 B1 and A2 B2; column 1's marker also records A1 under 3.
+struct Columns {
+  std::unique_ptr<QLineEdit> a1{new QLineEdit("11")}, b1{new QLineEdit("12")};
+  std::unique_ptr<QLineEdit> a2{new QLineEdit("21")}, b2{new QLineEdit("22")};
+  int first = 0, second = 0;
+  SolvedMarkers markers;
+
+  Columns() {
+    const int one = markers.AddMarker(first, {{1, a1.get()}, {2, b1.get()}, {3, a1.get()}});
+    const int two = markers.AddMarker(second, {{1, a2.get()}, {2, b2.get()}});
+    markers.AddClickRow(a1.get(), one, {1, 3}, {{2, b1.get()}});
+    markers.AddClickRow(b1.get(), one, {2}, {{1, a1.get()}});  // 3: nothing put back
+    markers.AddClickRow(a2.get(), two, {1}, {{2, b2.get()}});
+    markers.AddClickRow(b2.get(), two, {2}, {{1, a2.get()}});
+  }
+  QLineEdit* field(const QString& name) {
+    return name == "A1" ? a1.get() : name == "B1" ? b1.get() : name == "A2" ? a2.get() : b2.get();
+  }
+  QStringList texts() const { return {a1->text(), b1->text(), a2->text(), b2->text()}; }
+};
+
+}  // namespace
+
+class SolvedMarkersTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void init() { NumberInput::AutoErase = false; }
+
+  void resetPutsBackEveryRecordedField() {
+    Columns columns;
+    columns.first = 3;
+    columns.second = 2;
+    QCOMPARE(columns.markers.RecordedField(0), columns.a1.get());
+    columns.markers.ResetRecordedFields();
+    QCOMPARE(columns.texts(), QStringList({"0", "12", "21", "0"}));
+    columns.markers.ClearMarkers();
+    QCOMPARE(columns.first, 0);
+    QCOMPARE(columns.second, 0);
+    QCOMPARE(columns.markers.RecordedField(0), nullptr);
+  }
+
+  void clickFollowsItsRow_data() {
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<QString>("clicked");
+    QTest::addColumn<bool>("autoErase");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("idle value") << 3 << 0 << "A1" << true << QStringList{"11", "12", "21", "22"};
+    QTest::newRow("recorded field back") << 1 << 0 << "B1" << false << QStringList{"0", "12", "21", "22"};
+    QTest::newRow("value without a reset") << 3 << 0 << "B1" << true << QStringList{"11", "", "21", "22"};
+    QTest::newRow("other column untouched") << 1 << 2 << "A2" << false << QStringList{"11", "12", "21", "0"};
+    QTest::newRow("nothing solved") << 0 << 0 << "B2" << true << QStringList{"11", "12", "21", ""};
+  }
+
+  void clickFollowsItsRow() {
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(QString, clicked);
+    QFETCH(bool, autoErase);
+    QFETCH(QStringList, texts);
+    Columns columns;
+    columns.first = first;
+    columns.second = second;
+    NumberInput::AutoErase = autoErase;
+    columns.markers.Click(columns.field(clicked));
+    QCOMPARE(columns.texts(), texts);
+    QCOMPARE(columns.first, first);
+    QCOMPARE(columns.second, second);
+  }
+};
+
+QTEST_MAIN(SolvedMarkersTest)
+#include "solved_markers_test.moc"
