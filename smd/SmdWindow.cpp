@@ -35,6 +35,7 @@ SmdWindow::SmdWindow(QWidget* parent) : FormWindow(parent) {
   connect(ui.RadioButton1, &QRadioButton::toggled, this, &SmdWindow::SwitchPart);
   connect(ui.Edit1, &QLineEdit::textChanged, this, &SmdWindow::ShowReading);
   connect(ui.Edit2, &QLineEdit::textEdited, this, &SmdWindow::FilterValueEdit);
+  connect(ui.Edit2, &QLineEdit::textChanged, this, &SmdWindow::ShowMarkings);
   connect(ui.ComboBox1, &QComboBox::currentTextChanged, this, &SmdWindow::ShowMarkings);
   FinishForm();
   ui.Edit1->setFocus();
@@ -75,12 +76,12 @@ void SmdWindow::ShowReading() {
 }
 
 // The value field takes plain decimal numbers as the numeric fields do; the caret keeps its index.
+// The markings follow the filtered text through textChanged.
 void SmdWindow::FilterValueEdit() {
   const int caret = ui.Edit2->cursorPosition();
   const QString filtered = NumberInput::FilteredFieldText(ui.Edit2->text());
   if (filtered != ui.Edit2->text()) ui.Edit2->setText(filtered);
   ui.Edit2->setCursorPosition(qMin(caret, int(filtered.size())));
-  ShowMarkings();
 }
 
 void SmdWindow::ShowMarkings() {
