@@ -72,7 +72,8 @@ void SmdWindow::ShowReading() {
   }
   ui.Label2->setText(QString::fromStdU16String(
       SmdCode::ValueText(reading->value, ChosenPart(), NumberInput::DecimalSeparator())));
-  ui.Label3->setText(QStringLiteral("Схема: ") + QString::fromStdU16String(std::u16string(SmdCode::SchemeName(reading->scheme))));
+  const std::u16string_view scheme = SmdCode::SchemeName(reading->scheme);
+  ui.Label3->setText(QStringLiteral("Схема: ") + QString::fromUtf16(scheme.data(), qsizetype(scheme.size())));
 }
 
 // The value field takes plain decimal numbers as the numeric fields do; the caret keeps its index.
@@ -86,11 +87,11 @@ void SmdWindow::FilterValueEdit() {
 
 void SmdWindow::ShowMarkings() {
   QLabel* const lines[] = {ui.Label6, ui.Label8, ui.Label10, ui.Label12};
-  const std::optional<SmdCode::Decimal> typed = SmdCode::ReadDecimal(ui.Edit2->text().toStdU16String());
   if (ui.Edit2->text().isEmpty()) {
     for (QLabel* line : lines) line->clear();
     return;
   }
+  const std::optional<SmdCode::Decimal> typed = SmdCode::ReadDecimal(ui.Edit2->text().toStdU16String());
   if (!typed) {  // more significant digits than any code holds
     for (QLabel* line : lines) line->setText(kNone);
     return;
