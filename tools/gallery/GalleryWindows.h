@@ -30,6 +30,7 @@ struct GalleryPose {
   const char* suffix;  // <class>-<suffix>.png
   const char* clicks[4];
 };
+#include "smd/SmdWindow.h"
 
 struct GalleryWindow {
   const char* name;  // the class name, which names the picture files
@@ -83,6 +84,14 @@ inline QWidget* Prepared(QWidget* window, std::initializer_list<std::pair<const 
   return window;
 }
 
+// The SMD window with its longest result texts, a code read in the R form and a value in all schemes.
+inline QWidget* MakeFilledSmdWindow() {
+  auto* window = new SmdWindow();
+  window->findChild<QLineEdit*>("Edit1")->setText("4R75");
+  window->findChild<QLineEdit*>("Edit2")->setText(QString("4,75"));
+  return window;
+}
+
 inline constexpr GalleryWindow kGalleryWindows[] = {
     {"TForm1", MakeWindow<MainWindow>},
     {"TForm2", MakeWindow<LcCircuitWindow>},
@@ -108,4 +117,6 @@ inline constexpr GalleryWindow kGalleryWindows[] = {
     {"TForm9-turns", [] { return Prepared(new MultiLayerCoilWindow, {}, {"RadioButton2"}); }},
     {"TForm16", MakeWindow<SettingsWindow>},
     {"TForm18", MakeWindow<MainsTransformerWindow>},
+    {"SmdForm", MakeWindow<SmdWindow>},  // the window of the separate SMD-marking program
+    {"SmdForm-filled", MakeFilledSmdWindow},
 };

@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
-"""Start-up benchmark: the calculator against a bare Qt Widgets program.
+"""Start-up benchmark: the calculator and the SMD program against a bare Qt Widgets program.
 
-Runs build/tools/startup_bench/zortek_startup and bare_startup offscreen, interleaved, and measures
+Runs build/tools/startup_bench/zortek_startup, smd_startup and bare_startup offscreen, interleaved
+(the SMD program is the real one started by the menu, with the same probe), and measures
 for each run the time from just before the process starts to its first paint (the program prints
 CLOCK_MONOTONIC at that paint and quits) and the peak resident memory. Prints the medians, the ratios
-ours/bare and PASS or FAIL against the targets: start-up at most 1.25 x bare, peak memory at most
-1.2 x bare. Exit status 0 on PASS, 1 on FAIL, 2 when a program cannot be run.
+ours/bare and PASS or FAIL against the targets, for each of our programs: start-up at most 1.25 x
+bare, peak memory at most 1.2 x bare. Exit status 0 on PASS, 1 on FAIL, 2 when a program cannot be run.
 
     tools/startup_bench/run.py [build-folder] [--runs N]
 """
@@ -20,7 +21,8 @@ import time
 
 START_TARGET = 1.25
 MEMORY_TARGET = 1.2
-PROGRAMS = ("zortek_startup", "bare_startup")
+OURS = ("zortek_startup", "smd_startup")
+PROGRAMS = OURS + ("bare_startup",)
 
 
 def run_once(path, env):
@@ -64,7 +66,7 @@ def main():
             for name in PROGRAMS:  # one start each, not counted, to fill the file cache
                 run_once(paths[name], env)
             for round_number in range(arguments.runs):
-                # Alternate the order so that neither program always follows the other.
+                # Alternate the order so that no program always follows the same other.
                 order = PROGRAMS if round_number % 2 == 0 else PROGRAMS[::-1]
                 for name in order:
                     results[name].append(run_once(paths[name], env))
@@ -81,12 +83,18 @@ def main():
         medians[name] = (statistics.median(times), statistics.median(memory))
         print(f"{name:<16}{medians[name][0]:>19.1f}{min(times):>9.1f}{max(times):>9.1f}{medians[name][1]:>20.1f}")
 
-    ours, bare = medians["zortek_startup"], medians["bare_startup"]
-    start_ratio, memory_ratio = ours[0] / bare[0], ours[1] / bare[1]
-    start_ok, memory_ok = start_ratio <= START_TARGET, memory_ratio <= MEMORY_TARGET
-    print(f"start-up ours/bare {start_ratio:.2f} (target <= {START_TARGET}): {'PASS' if start_ok else 'FAIL'}")
-    print(f"peak memory ours/bare {memory_ratio:.2f} (target <= {MEMORY_TARGET}): {'PASS' if memory_ok else 'FAIL'}")
-    return 0 if start_ok and memory_ok else 1
+    bare = medians["bare_startup"]
+    passed = True
+    for name in OURS:
+        ours = medians[name]
+        start_ratio, memory_ratio = ours[0] / bare[0], ours[1] / bare[1]
+        start_ok, memory_ok = start_ratio <= START_TARGET, memory_ratio <= MEMORY_TARGET
+        print(f"{name}: start-up ours/bare {start_ratio:.2f} (target <= {START_TARGET}): "
+              f"{'PASS' if start_ok else 'FAIL'}")
+        print(f"{name}: peak memory ours/bare {memory_ratio:.2f} (target <= {MEMORY_TARGET}): "
+              f"{'PASS' if memory_ok else 'FAIL'}")
+        passed = passed and start_ok and memory_ok
+    return 0 if passed else 1
 
 
 if __name__ == "__main__":

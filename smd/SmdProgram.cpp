@@ -1,0 +1,20 @@
+#include "smd/SmdProgram.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include "framework/NumberInput.h"
+#include "smd/SmdWindow.h"
+
+int RunSmdProgram(int& argc, char** argv, const std::function<void(QWidget*)>& beforeLoop) {
+  QApplication application(argc, argv);
+  NumberInput::ReadDecimalSeparator();
+  NumberInput::FollowSystemLocale(&application);
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/app.xpm")));
+
+  SmdWindow window;
+  window.setAttribute(Qt::WA_DeleteOnClose, false);  // on the stack; the loop ends when it closes
+  window.show();
+  if (beforeLoop) beforeLoop(&window);
+  return QApplication::exec();
+}
