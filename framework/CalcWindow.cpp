@@ -13,6 +13,8 @@
 
 CalcWindow::CalcWindow(int& solvedField, QWidget* parent) : FormWindow(parent), solvedField_(solvedField) {}
 
+CalcWindow::CalcWindow(QWidget* parent) : FormWindow(parent), solvedField_(noSolvedField_) {}
+
 void CalcWindow::AddField(QLineEdit* field, int number) {
   fields_.insert(number, field);
   inputs_.append(field);
@@ -36,6 +38,10 @@ void CalcWindow::AddUnitSelector(QComboBox* selector) { UnitSelector::Install(se
 void CalcWindow::ConnectButtons(QPushButton* answer, QPushButton* clear) {
   connect(answer, &QPushButton::clicked, this, &CalcWindow::RunAnswer);
   connect(clear, &QPushButton::clicked, this, &CalcWindow::Clear);
+}
+
+void CalcWindow::ConnectAnswerButton(QPushButton* answer) {
+  connect(answer, &QPushButton::clicked, this, &CalcWindow::RunAnswer);
 }
 
 // Only user edits pass the filter (textEdited is not raised by setText), so results such as

@@ -1,6 +1,7 @@
 #include "framework/FormWindow.h"
 
 #include <QFont>
+#include <QEvent>
 #include <QIcon>
 
 namespace {
@@ -14,6 +15,29 @@ void installFontFallbacks() {
   }();
   (void)installed;
 }
+
+// Gives a window its outer start size at its first show, when the frame is known, then goes.
+class OuterStartSize : public QObject {
+ public:
+  OuterStartSize(QWidget* window, const QSize& outerSize) : QObject(window), window_(window), outer_(outerSize) {
+    window->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_ && event->type() == QEvent::Show) {
+      const QSize frame = window_->frameGeometry().size() - window_->size();
+      window_->resize(outer_ - frame);
+      window_->removeEventFilter(this);
+      deleteLater();
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QWidget* window_;
+  QSize outer_;
+};
 
 }  // namespace
 
@@ -41,6 +65,12 @@ QFont FormWindow::PixelFont(const QString& family, int pixelHeight) {
 QFont FormWindow::FormFont() { return PixelFont(QStringLiteral("MS Sans Serif"), 11); }
 
 void FormWindow::FinishForm() { setFixedSize(size()); }
+
+void FormWindow::FinishResizableForm(const QSize& outerSize) {
+  setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, false);
+  resize(outerSize);
+  new OuterStartSize(this, outerSize);
+}
 
 QIcon WindowIcon() {
   static const QIcon icon(QStringLiteral(":/icons/window.xpm"));

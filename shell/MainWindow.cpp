@@ -5,7 +5,9 @@
 #include <QLayout>
 
 #include "circuits/LcCircuitWindow.h"
+#include "coils/PrintedSpiralWindow.h"
 #include "coils/SingleLayerCoilWindow.h"
+#include "coils/StraightWireWindow.h"
 #include "framework/FormWindow.h"
 #include "framework/MessageBoxes.h"
 #include "shell/AboutDialog.h"
@@ -38,6 +40,8 @@ void MainWindow::ConnectMenu() {
   on(ui.N23, &Launchers::StartCalculator);
   on(ui.N7, &MainWindow::OpenWindow<LcCircuitWindow>);
   on(ui.N11, &MainWindow::OpenWindow<SingleLayerCoilWindow>);
+  on(ui.N14, &MainWindow::OpenWindow<PrintedSpiralWindow>);
+  on(ui.N28, &MainWindow::OpenWindow<StraightWireWindow>);
   on(ui.SMD1, &MainWindow::StartSmdProgram);
 }
 
