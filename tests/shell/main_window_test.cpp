@@ -144,6 +144,8 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QString>("windowName");
     QTest::newRow("LC circuit") << "N7" << "TForm2";
     QTest::newRow("single-layer coil") << "N11" << "TForm3";
+    QTest::newRow("printed spiral") << "N14" << "TForm14";
+    QTest::newRow("straight wire") << "N28" << "TForm17";
     QTest::newRow("settings") << "N22" << "TForm16";
   }
 
