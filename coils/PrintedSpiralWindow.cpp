@@ -9,9 +9,11 @@
 // Dm = (Dв + Dн) / 2:
 //   L = 0.00194 * W^2 * Dm * (r - 0.143 * r^2) / cbrt(W)
 // The factor of r is largest at r = 1 / 0.286, just below 3.5, and falls beyond it: the rule label
-// turns red there. Nothing is kept between answers, so the window has no class-wide state.
+// turns red there. The working values live only within one answer.
 
-PrintedSpiralWindow::PrintedSpiralWindow(QWidget* parent) : CalcWindow(parent) {
+int PrintedSpiralWindow::nothingSolved = 0;
+
+PrintedSpiralWindow::PrintedSpiralWindow(QWidget* parent) : CalcWindow(nothingSolved, parent) {
   ui.setupUi(this);
   AddFields({ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit4});
   AddOutputField(ui.Edit5);

@@ -19,5 +19,8 @@ class PrintedSpiralWindow : public CalcWindow {
   // The rule label for r = Dв / b; at exactly 3.5 it keeps what it shows.
   void ShowRatioRule(double r);
 
+  // The window solves no field: the marker stays 0, so a click on a field only applies auto-erase.
+  static int nothingSolved;
+
   Ui::PrintedSpiralWindow ui;
 };

@@ -13,8 +13,6 @@
 
 CalcWindow::CalcWindow(int& solvedField, QWidget* parent) : FormWindow(parent), solvedField_(solvedField) {}
 
-CalcWindow::CalcWindow(QWidget* parent) : FormWindow(parent), solvedField_(noSolvedField_) {}
-
 void CalcWindow::AddField(QLineEdit* field, int number) {
   fields_.insert(number, field);
   inputs_.append(field);

@@ -19,8 +19,6 @@ class CalcWindow : public FormWindow {
  protected:
   // `solvedField` is the class-wide number of the field that the last answer computed (0: none).
   explicit CalcWindow(int& solvedField, QWidget* parent = nullptr);
-  // A window that solves no field of its own: a click on a field only empties it when auto-erase is on.
-  explicit CalcWindow(QWidget* parent = nullptr);
 
   // A numeric field that takes input, numbered as the window counts its fields (Edit3 is 3).
   void AddField(QLineEdit* field, int number);
@@ -29,10 +27,10 @@ class CalcWindow : public FormWindow {
   // A read-only output field: filtered like the others, but written only by the handlers.
   void AddOutputField(QLineEdit* field);
   void AddUnitSelector(QComboBox* selector);
-  // "Ответ" runs Answer(), "Очистить" runs Clear().
-  void ConnectButtons(QPushButton* answer, QPushButton* clear);
   // A window without "Очистить": only "Ответ" runs Answer().
   void ConnectAnswerButton(QPushButton* answer);
+  // "Ответ" runs Answer(), "Очистить" runs Clear().
+  void ConnectButtons(QPushButton* answer, QPushButton* clear);
 
   // The window's formulas. May throw Checked::CalcError, which ends it with an error box; a silent
   // stop is a plain return.
@@ -59,7 +57,6 @@ class CalcWindow : public FormWindow {
   void RunAnswer();
   void FilterUserEdit(QLineEdit* field);
 
-  int noSolvedField_ = 0;  // stays 0 in a window that solves no field
   int& solvedField_;
   QMap<int, QLineEdit*> fields_;
   QList<QLineEdit*> inputs_;
