@@ -41,6 +41,14 @@ class PrintedSpiralTest : public QObject {
   }
   void answer() { Click(window->findChild<QPushButton*>("Button1")); }
 
+  // The objectNames that Tab visits after `start`, until it comes round again.
+  static QStringList tabOrder(QWidget* start) {
+    QStringList order;
+    for (QWidget* widget = start->nextInFocusChain(); widget != start; widget = widget->nextInFocusChain())
+      if (widget->isVisible() && (widget->focusPolicy() & Qt::TabFocus)) order.append(widget->objectName());
+    return order;
+  }
+
   bool ruleIsRed() const { return rule()->palette().color(QPalette::WindowText) == Colours::Red; }
   bool ruleIsNormal() const {
     return rule()->palette().color(QPalette::WindowText) == Colours::NormalTextColour(rule());
@@ -92,6 +100,7 @@ class PrintedSpiralTest : public QObject {
     QCOMPARE(result()->text(), QString());
     QVERIFY(result()->isReadOnly());
     QCOMPARE(window->focusWidget(), window->findChild<QWidget*>("Button1"));
+    QCOMPARE(tabOrder(window->focusWidget()), (QStringList{"Edit1", "Edit2", "Edit3", "Edit4", "Edit5"}));
 
     auto* picture = window->findChild<PictureBox*>("Image1");
     QVERIFY(picture);

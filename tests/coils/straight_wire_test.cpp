@@ -54,6 +54,14 @@ class StraightWireTest : public QObject {
       if (field(n)->palette().color(QPalette::Base) == Colours::Yellow) result.append(n);
     return result;
   }
+  // The objectNames that Tab visits after `start`, until it comes round again.
+  static QStringList tabOrder(QWidget* start) {
+    QStringList order;
+    for (QWidget* widget = start->nextInFocusChain(); widget != start; widget = widget->nextInFocusChain())
+      if (widget->isVisible() && (widget->focusPolicy() & Qt::TabFocus)) order.append(widget->objectName());
+    return order;
+  }
+
   int solvedField() const { return StraightWireWindow::state.SolvedField; }
 
  private Q_SLOTS:
@@ -74,6 +82,7 @@ class StraightWireTest : public QObject {
     QCOMPARE(button(1)->text(), QString("Ответ"));
     QCOMPARE(button(2)->text(), QString("Очистить"));
     QCOMPARE(window->focusWidget(), button(1));
+    QCOMPARE(tabOrder(button(1)), (QStringList{"LabeledEdit1", "LabeledEdit2", "LabeledEdit3", "Button2"}));
 
     // Each labelled field has its caption right above it, with the field as the label's buddy.
     const QStringList captions{"Длинна J (мм)", "Диаметр провода D (мм)", "Индуктивность L (мкГн)"};
@@ -122,6 +131,8 @@ class StraightWireTest : public QObject {
     QTest::newRow("L negative below 1E-4") << QStringList{"2,7", "1", "0"} << 3 << "-3,64404257444693E-6";
     QTest::newRow("D back from L") << QStringList{"100", "0", "0,0721034037197618"} << 2 << "1";
     QTest::newRow("D") << QStringList{"1000", "0", "1"} << 2 << "2,47875217666636";
+    // e^-5001 is below the range of a double: an underflow, no error.
+    QTest::newRow("D underflows") << QStringList{"1", "0", "1"} << 2 << "0";
     QTest::newRow("J back from L") << QStringList{"0", "1", "0,0721034037197618"} << 1 << "100";
     QTest::newRow("J") << QStringList{"0", "0,5", "1"} << 1 << "786,130197406358";
     QTest::newRow("J of a long wire") << QStringList{"0", "2", "1000"} << 1 << "442226,248438187";
