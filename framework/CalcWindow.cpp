@@ -43,6 +43,10 @@ void CalcWindow::ConnectButtons(QPushButton* answer, QPushButton* clear) {
   connect(clear, &QPushButton::clicked, this, &CalcWindow::Clear);
 }
 
+void CalcWindow::ConnectAnswerButton(QPushButton* answer) {
+  connect(answer, &QPushButton::clicked, this, &CalcWindow::RunAnswer);
+}
+
 // Only user edits pass the filter (textEdited is not raised by setText), so results such as
 // "2,5281E-7" keep their exponent. The caret keeps its character index, clipped to the new length.
 void CalcWindow::FilterUserEdit(QLineEdit* field) {

@@ -33,6 +33,8 @@ class CalcWindow : public FormWindow {
   // A read-only output field: filtered like the others, but written only by the handlers.
   void AddOutputField(QLineEdit* field);
   void AddUnitSelector(QComboBox* selector);
+  // A window without "Очистить": only "Ответ" runs Answer().
+  void ConnectAnswerButton(QPushButton* answer);
   // "Ответ" runs Answer(), "Очистить" runs Clear().
   void ConnectButtons(QPushButton* answer, QPushButton* clear);
   // For a window whose answer fills two fields: `second` is the class-wide number of the other one

@@ -1,6 +1,7 @@
 #include "framework/FormWindow.h"
 
 #include <QFont>
+#include <QEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -16,6 +17,29 @@ void installFontFallbacks() {
   }();
   (void)installed;
 }
+
+// Gives a window its outer start size at its first show, when the frame is known, then goes.
+class OuterStartSize : public QObject {
+ public:
+  OuterStartSize(QWidget* window, const QSize& outerSize) : QObject(window), window_(window), outer_(outerSize) {
+    window->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_ && event->type() == QEvent::Show) {
+      const QSize frame = window_->frameGeometry().size() - window_->size();
+      window_->resize(outer_ - frame);
+      window_->removeEventFilter(this);
+      deleteLater();
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QWidget* window_;
+  QSize outer_;
+};
 
 }  // namespace
 
@@ -54,6 +78,12 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void FormWindow::FinishForm() { setFixedSize(size()); }
+
+void FormWindow::FinishResizableForm(const QSize& outerSize) {
+  setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, false);
+  resize(outerSize);
+  new OuterStartSize(this, outerSize);
+}
 
 QIcon WindowIcon() {
   static const QIcon icon(QStringLiteral(":/icons/window.xpm"));

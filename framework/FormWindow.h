@@ -27,6 +27,10 @@ class FormWindow : public QWidget {
 
   // After the window's controls are set up: fixes the size that the form description gave.
   void FinishForm();
+  // Instead of FinishForm, for a window with a sizeable border (still no maximise button): it starts
+  // with the outer size `outerSize`, frame included where the platform knows the frame when the
+  // window is first shown, else with that client size; the user may resize it.
+  void FinishResizableForm(const QSize& outerSize);
 };
 
 // The 16 x 16 window icon that every window carries.

@@ -5,17 +5,19 @@
 #include <QLayout>
 
 #include "circuits/BandFilterWindow.h"
+#include "circuits/HighPassFilterWindow.h"
 #include "circuits/LcCircuitWindow.h"
+#include "circuits/LowPassFilterWindow.h"
 #include "coils/FerriteRingCoilWindow.h"
 #include "coils/MultiLayerCoilWindow.h"
-#include "circuits/HighPassFilterWindow.h"
-#include "circuits/LowPassFilterWindow.h"
+#include "coils/PrintedSpiralWindow.h"
 #include "coils/SingleLayerCoilWindow.h"
+#include "coils/StraightWireWindow.h"
 #include "framework/FormWindow.h"
 #include "framework/MessageBoxes.h"
+#include "resistance/DroppingResistorWindow.h"
 #include "resistance/OhmsLawWindow.h"
 #include "resistance/ParallelResistorsWindow.h"
-#include "resistance/DroppingResistorWindow.h"
 #include "shell/AboutDialog.h"
 #include "shell/Launchers.h"
 #include "shell/MenuKeyboard.h"
@@ -58,6 +60,8 @@ void MainWindow::ConnectMenu() {
   on(ui.N21, &MainWindow::OpenWindow<MainsTransformerWindow>);
   on(ui.N12, &MainWindow::OpenWindow<MultiLayerCoilWindow>);
   on(ui.N16, &MainWindow::OpenWindow<FerriteRingCoilWindow>);
+  on(ui.N14, &MainWindow::OpenWindow<PrintedSpiralWindow>);
+  on(ui.N28, &MainWindow::OpenWindow<StraightWireWindow>);
   on(ui.SMD1, &MainWindow::StartSmdProgram);
 }
 

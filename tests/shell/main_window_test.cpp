@@ -151,6 +151,8 @@ class MainWindowTest : public QObject {
     QTest::newRow("mains transformer") << "N21" << "TForm18";
     QTest::newRow("multi-layer coil") << "N12" << "TForm9";
     QTest::newRow("ferrite ring coil") << "N16" << "TForm5";
+    QTest::newRow("printed spiral") << "N14" << "TForm14";
+    QTest::newRow("straight wire") << "N28" << "TForm17";
     QTest::newRow("settings") << "N22" << "TForm16";
   }
 

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QStyleFactory>
 #include <QMouseEvent>
@@ -67,6 +68,15 @@ void ClickControl(QWidget* window, const char* name) {
   QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
   QCoreApplication::sendEvent(control, &press);
   QCoreApplication::sendEvent(control, &release);
+}
+
+void TypeInto(QWidget* window, const char* name, const QString& text) {
+  auto* field = window->findChild<QLineEdit*>(QString::fromLatin1(name));
+  if (!field) {
+    std::fprintf(stderr, "no field %s in %s\n", name, qPrintable(window->objectName()));
+    return;
+  }
+  field->setText(text);
 }
 
 }  // namespace
@@ -125,6 +135,8 @@ int main(int argc, char** argv) {
     Settle();
     saved &= Save(window->grab().toImage(), folder, name);
     for (const GalleryPose& pose : entry.poses) {
+      for (const auto& [field, text] : pose.texts)
+        if (field) TypeInto(window, field, QString::fromUtf8(text));
       for (const char* control : pose.clicks)
         if (control) ClickControl(window, control);
       Settle();

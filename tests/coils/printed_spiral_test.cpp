@@ -1,0 +1,288 @@
+// The printed square spiral window: the inductance from all four inputs, the rule label on the
+// inner side against the band width, the silent stops, the error boxes and the sizeable window.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "coils/PrintedSpiralWindow.h"
+#include "framework/Colours.h"
+#include "framework/NumberInput.h"
+#include "framework/PictureBox.h"
+#include "support/TestSupport.h"
+
+using namespace TestSupport;
+
+namespace {
+
+const QString kRuleKept = "Dв/b < 3.5";
+const QString kRuleBroken = "Dв/b > 3.5 - Это не хорошо";
+
+}  // namespace
+
+class PrintedSpiralTest : public QObject {
+  Q_OBJECT
+
+ private:
+  PrintedSpiralWindow* window = nullptr;
+
+  QLineEdit* field(int n) const { return window->findChild<QLineEdit*>(QString("Edit%1").arg(n)); }
+  QLabel* label(int n) const { return window->findChild<QLabel*>(QString("Label%1").arg(n)); }
+  QLabel* rule() const { return label(7); }
+  QLineEdit* result() const { return field(5); }
+
+  // Types W, Dв, Dн and b (written with ","); an empty text leaves the field empty.
+  void enter(const QStringList& texts) {
+    for (int n = 1; n <= 4; ++n) {
+      Erase(field(n));
+      Type(field(n), texts[n - 1]);
+    }
+  }
+  void answer() { Click(window->findChild<QPushButton*>("Button1")); }
+
+  // The objectNames that Tab visits after `start`, until it comes round again.
+  static QStringList tabOrder(QWidget* start) {
+    QStringList order;
+    for (QWidget* widget = start->nextInFocusChain(); widget != start; widget = widget->nextInFocusChain())
+      if (widget->isVisible() && (widget->focusPolicy() & Qt::TabFocus)) order.append(widget->objectName());
+    return order;
+  }
+
+  bool ruleIsRed() const { return rule()->palette().color(QPalette::WindowText) == Colours::Red; }
+  bool ruleIsNormal() const {
+    return rule()->palette().color(QPalette::WindowText) == Colours::NormalTextColour(rule());
+  }
+  bool resultIsYellow() const { return result()->palette().color(QPalette::Base) == Colours::Yellow; }
+
+  // r = 4: the warning and an inductance of 3.854 µH.
+  void showWarning() {
+    enter({"10", "20", "30", "5"});
+    answer();
+    QCOMPARE(rule()->text(), kRuleBroken);
+    QCOMPARE(result()->text(), QString("3,85400404032536"));
+  }
+
+ private Q_SLOTS:
+  void init() {
+    NumberInput::AutoErase = false;
+    NumberInput::SetDecimalSeparator(u',');
+    window = new PrintedSpiralWindow;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+  }
+
+  void cleanup() { CloseAllWindows(); }
+
+  void looksAsDesigned() {
+    QCOMPARE(window->windowTitle(), QString("Квадратная"));
+    QCOMPARE(window->frameGeometry().size(), QSize(440, 258));
+    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+
+    const QList<QPair<QString, QString>> captions{
+        {"Label1", "W  (витков)"}, {"Label2", "Dв  (мм)"}, {"Label3", "Dн  (мм)"},
+        {"Label4", "b  (мм)"},     {"Label7", kRuleKept},  {"Label5", "Индуктивность L (мкГн)"},
+        {"Button1", "Ответ"}};
+    for (const auto& [name, caption] : captions) {
+      auto* widget = window->findChild<QWidget*>(name);
+      QVERIFY2(widget, qPrintable(name));
+      const QString text = widget->property("text").toString();
+      QCOMPARE(text, caption);
+      QVERIFY2(widget->fontMetrics().horizontalAdvance(text) <= widget->width(), qPrintable(name));
+    }
+    QVERIFY(ruleIsNormal());
+    QVERIFY2(rule()->fontMetrics().horizontalAdvance(kRuleBroken) <= rule()->width(), "the warning is cut");
+    // No clear button: "Ответ" is the only one.
+    QCOMPARE(window->findChildren<QPushButton*>().size(), 1);
+
+    for (int n = 1; n <= 4; ++n) QCOMPARE(field(n)->text(), QString("0"));
+    QCOMPARE(result()->text(), QString());
+    QVERIFY(result()->isReadOnly());
+    QCOMPARE(window->focusWidget(), window->findChild<QWidget*>("Button1"));
+    QCOMPARE(tabOrder(window->focusWidget()), (QStringList{"Edit1", "Edit2", "Edit3", "Edit4", "Edit5"}));
+
+    auto* picture = window->findChild<PictureBox*>("Image1");
+    QVERIFY(picture);
+    QCOMPARE(picture->resourceName(), QString("printed_spiral"));
+    QVERIFY(PictureBox::PictureExists(picture->resourceName()));
+    QCOMPARE(picture->parentWidget()->objectName(), QString("Panel6"));
+    QVERIFY(picture->parentWidget()->contentsRect().contains(picture->geometry()));
+
+    // The controls fit the client area that is left of 440 x 258 even under a thick sizeable frame,
+    // and none lies over another.
+    const QRect smallestClient(0, 0, 424, 219);
+    const QList<QWidget*> controls = window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget* control : controls) {
+      QVERIFY2(smallestClient.contains(control->geometry()), qPrintable(control->objectName()));
+      for (QWidget* other : controls)
+        if (other != control)
+          QVERIFY2(!control->geometry().intersects(other->geometry()),
+                   qPrintable(control->objectName() + " overlaps " + other->objectName()));
+    }
+  }
+
+  // The border is sizeable: the user can make the window larger and smaller.
+  void windowCanBeResized() {
+    QVERIFY(window->minimumSize() != window->maximumSize());
+    window->resize(600, 400);
+    QTRY_COMPARE(window->size(), QSize(600, 400));
+    window->resize(300, 200);
+    QTRY_COMPARE(window->size(), QSize(300, 200));
+  }
+
+  // Inductances worked out apart with 50-digit decimals and rounded to 15 digits.
+  void computesTheInductance_data() {
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("inductance");
+    QTest::addColumn<bool>("warning");
+
+    QTest::newRow("r = 2") << QStringList{"10", "10", "30", "5"} << "2,57173727550683" << false;
+    QTest::newRow("r = 4, still computed") << QStringList{"10", "20", "30", "5"} << "3,85400404032536" << true;
+    QTest::newRow("fractions, r = 3") << QStringList{"3", "1,5", "12,5", "0,5"} << "0,145164099411294" << false;
+    QTest::newRow("one turn, below 1E-2") << QStringList{"1", "1", "1", "1"} << "0,00166258" << false;
+    // Far beyond 1 / 0.286 the factor of r is negative: shown with its sign.
+    QTest::newRow("r = 8, negative") << QStringList{"25", "40", "60", "5"} << "-23,8849440231801" << true;
+    // Dн is not checked against Dв.
+    QTest::newRow("outer side below the inner") << QStringList{"10", "30", "10", "5"} << "1,53439787026038" << true;
+  }
+
+  void computesTheInductance() {
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, inductance);
+    QFETCH(bool, warning);
+
+    // Start from the other state of the rule label, so that each row shows it changing.
+    if (warning) {
+      enter({"10", "10", "30", "5"});
+      answer();
+      QVERIFY(ruleIsNormal());
+    } else {
+      showWarning();
+      QVERIFY(ruleIsRed());
+    }
+    enter(inputs);
+    answer();
+
+    QCOMPARE(result()->text(), inductance);
+    QVERIFY(resultIsYellow());
+    QCOMPARE(rule()->text(), warning ? kRuleBroken : kRuleKept);
+    QCOMPARE(ruleIsRed(), warning);
+    QCOMPARE(ruleIsNormal(), !warning);
+    for (int n = 1; n <= 4; ++n) QCOMPARE(field(n)->palette().color(QPalette::Base), QApplication::palette(field(n)).color(QPalette::Base));
+  }
+
+  // r = 3.5 exactly: the result is computed, the label keeps whatever it showed.
+  void ratioOfExactlyThreeAndAHalfKeepsTheLabel() {
+    showWarning();
+    enter({"7", "7", "7,5", "2"});
+    answer();
+    QCOMPARE(result()->text(), QString("0,629854166789105"));
+    QCOMPARE(rule()->text(), kRuleBroken);
+    QVERIFY(ruleIsRed());
+
+    enter({"10", "10", "30", "5"});
+    answer();
+    QVERIFY(ruleIsNormal());
+    enter({"7", "7", "7,5", "2"});
+    answer();
+    QCOMPARE(result()->text(), QString("0,629854166789105"));
+    QCOMPARE(rule()->text(), kRuleKept);
+    QVERIFY(ruleIsNormal());
+  }
+
+  // Every input is needed: a zero or empty one stops the answer with result and label as they were.
+  void stopsSilently_data() {
+    QTest::addColumn<QStringList>("inputs");
+
+    QTest::newRow("no turns") << QStringList{"0", "20", "30", "5"};
+    QTest::newRow("no inner side") << QStringList{"10", "0", "30", "5"};
+    QTest::newRow("no outer side") << QStringList{"10", "20", "0", "5"};
+    QTest::newRow("no band width") << QStringList{"10", "20", "30", "0"};
+    QTest::newRow("band width emptied") << QStringList{"10", "20", "30", ""};
+    QTest::newRow("all empty") << QStringList{"", "", "", ""};
+    // With r = 2 the label would turn back if the answer went on.
+    QTest::newRow("r = 2 but no turns") << QStringList{"0", "10", "30", "5"};
+  }
+
+  void stopsSilently() {
+    QFETCH(QStringList, inputs);
+
+    showWarning();
+    enter(inputs);
+    answer();
+
+    for (int n = 1; n <= 4; ++n) QCOMPARE(field(n)->text(), inputs[n - 1].isEmpty() ? "0" : inputs[n - 1]);
+    QCOMPARE(result()->text(), QString("3,85400404032536"));
+    QVERIFY(resultIsYellow());
+    QCOMPARE(rule()->text(), kRuleBroken);
+    QVERIFY(ruleIsRed());
+  }
+
+  // What was written before the error stays: the rule label is set before the inductance overflows.
+  void errorsEndTheAnswerWithABox_data() {
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("ruleAfter");
+
+    // W^2 is far beyond the range of a double; r = 2.
+    QTest::newRow("inductance overflows") << QStringList{"1" + QString(200, '0'), "10", "30", "5"} << kRuleKept;
+    // r = 1E600 overflows before the label is touched.
+    QTest::newRow("ratio overflows")
+        << QStringList{"10", "1" + QString(300, '0'), "30", "0," + QString(299, '0') + "1"} << kRuleBroken;
+    // 1E310 cannot be stored.
+    QTest::newRow("typed value too large") << QStringList{"10", "10", "1" + QString(310, '0'), "5"} << kRuleBroken;
+  }
+
+  void errorsEndTheAnswerWithABox() {
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, ruleAfter);
+
+    showWarning();
+    enter(inputs);
+    BoxCatcher boxes;
+    answer();
+    QTRY_COMPARE(boxes.texts(), QStringList{"Floating point overflow."});
+    QCOMPARE(boxes.boxes().first().caption, QString("Калькулятор ЗОРТЕК"));
+    QCOMPARE(boxes.boxes().first().icon, QMessageBox::Critical);
+
+    QCOMPARE(result()->text(), QString("3,85400404032536"));
+    QCOMPARE(rule()->text(), ruleAfter);
+  }
+
+  // A click only empties the field when auto-erase is on; the result stays.
+  void clickOnlyAppliesAutoErase() {
+    showWarning();
+    Click(field(2));
+    QCOMPARE(field(2)->text(), QString("20"));
+    QCOMPARE(result()->text(), QString("3,85400404032536"));
+
+    NumberInput::AutoErase = true;
+    Click(field(2));
+    QCOMPARE(field(2)->text(), QString());
+    QCOMPARE(field(1)->text(), QString("10"));
+    QCOMPARE(result()->text(), QString("3,85400404032536"));
+    Click(result());
+    QCOMPARE(result()->text(), QString("3,85400404032536"));
+
+    // The emptied field reads as zero: nothing changes.
+    answer();
+    QCOMPARE(field(2)->text(), QString("0"));
+    QCOMPARE(result()->text(), QString("3,85400404032536"));
+  }
+
+  // Nothing outlives the window: a new one starts empty and in the normal colours.
+  void reopenedWindowStartsAfresh() {
+    showWarning();
+    CloseAllWindows();
+    window = new PrintedSpiralWindow;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(result()->text(), QString());
+    QVERIFY(!resultIsYellow());
+    QCOMPARE(rule()->text(), kRuleKept);
+    QVERIFY(ruleIsNormal());
+  }
+};
+
+QTEST_MAIN(PrintedSpiralTest)
+#include "printed_spiral_test.moc"
