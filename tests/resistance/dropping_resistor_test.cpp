@@ -217,6 +217,47 @@ class DroppingResistorTest : public QObject {
     QCOMPARE(panel(), QString("W = 0,3"));
   }
 
+  // The voltage check comes before the zero tests: an answer that passes it takes the red off even
+  // when it then stops at two zero fields, and the panel stays as it was.
+  void passingTheCheckTakesTheRedOffBeforeAStop() {
+    enter({"5", "12", "0,1", "0"});
+    answer();
+    QCOMPARE(colour(1), Colours::Field::Red);
+    enter({"15", "12", "0", "0"});
+    answer();
+    QCOMPARE(colour(1), Colours::Field::Window);
+    QCOMPARE(texts(), (QStringList{"15", "12", "0", "0"}));
+    QVERIFY(yellowFields().isEmpty());
+    QCOMPARE(DroppingResistorWindow::state.SolvedField, 0);
+    QCOMPARE(panel(), QString("W ="));
+  }
+
+  // The solved field belongs to the class: a window opened again starts with "0" fields and "W =",
+  // but still treats Rд as the result that a click elsewhere puts back to "0".
+  void reopenedWindowKeepsTheSolvedField() {
+    enter({"12", "5", "0,1", "0"});
+    answer();
+    QCOMPARE(DroppingResistorWindow::state.SolvedField, 4);
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    openWindow();
+    QCOMPARE(texts(), (QStringList{"0", "0", "0", "0"}));
+    QVERIFY(yellowFields().isEmpty());
+    QCOMPARE(panel(), QString("W ="));
+
+    NumberInput::AutoErase = true;
+    Type(edit(4), "33");  // reached with the keyboard, no click
+    Click(edit(4));
+    QCOMPARE(edit(4)->text(), QString("33"));
+    Click(edit(2));
+    QCOMPARE(texts(), (QStringList{"0", "", "0", "0"}));
+    enter({"12", "5", "0,1", ""});
+    answer();
+    QCOMPARE(texts(), (QStringList{"12", "5", "0,1", "70"}));
+    QCOMPARE(yellowFields(), QList<int>{4});
+    QCOMPARE(panel(), QString("W = 0,7"));
+  }
+
   // A solved Uвх loses its yellow at the next answer, which finds all four typed.
   void solvedInputVoltageLosesItsYellow() {
     enter({"0", "5", "0,1", "70"});
