@@ -6,6 +6,8 @@
 
 #include "circuits/LcCircuitWindow.h"
 #include "coils/SingleLayerCoilWindow.h"
+#include "colourcode/InductorColourCodeWindow.h"
+#include "colourcode/ResistorColourCodeWindow.h"
 #include "framework/FormWindow.h"
 #include "framework/MessageBoxes.h"
 #include "shell/AboutDialog.h"
@@ -38,6 +40,8 @@ void MainWindow::ConnectMenu() {
   on(ui.N23, &Launchers::StartCalculator);
   on(ui.N7, &MainWindow::OpenWindow<LcCircuitWindow>);
   on(ui.N11, &MainWindow::OpenWindow<SingleLayerCoilWindow>);
+  on(ui.N25, &MainWindow::OpenWindow<ResistorColourCodeWindow>);
+  on(ui.N26, &MainWindow::OpenWindow<InductorColourCodeWindow>);
   on(ui.SMD1, &MainWindow::StartSmdProgram);
 }
 

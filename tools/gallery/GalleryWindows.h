@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+#include "ColourCodeShots.h"
 #include "circuits/LcCircuitWindow.h"
 #include "coils/SingleLayerCoilWindow.h"
 #include "shell/MainWindow.h"
@@ -10,7 +11,7 @@
 #include "shell/AboutDialog.h"
 
 struct GalleryWindow {
-  const char* name;  // the class name, which names the picture files
+  const char* name;  // the class name (and the shown tab), which names the picture files
   QWidget* (*create)();
 };
 
@@ -25,4 +26,8 @@ inline constexpr GalleryWindow kGalleryWindows[] = {
     {"TForm3", MakeWindow<SingleLayerCoilWindow>},
     {"TForm4", MakeWindow<AboutDialog>},  // a modal dialog in the program; shown plainly for the picture
     {"TForm16", MakeWindow<SettingsWindow>},
+    {"TForm12", ColourCodeShots::ResistorReading},
+    {"TForm12-tab2", ColourCodeShots::ResistorWriting},
+    {"TForm13", ColourCodeShots::InductorReading},
+    {"TForm13-tab2", ColourCodeShots::InductorWriting},
 };
