@@ -65,6 +65,14 @@ QGroupBox* ColourCodeWindow::AddGroupBox(QWidget* parent, const QString& name, c
                                          const QRect& geometry) {
   auto* box = new QGroupBox(title, parent);
   box->setObjectName(name);
+  // The frame starts 6 pixels down with the title on its top line, so that contents placed from the
+  // box's top (captions at 15) sit inside the frame. The font is named again: a style sheet would
+  // otherwise give the box's children the application font.
+  box->setStyleSheet(QStringLiteral(
+      "QGroupBox { border: 1px solid palette(mid); border-radius: 3px; margin-top: 6px; }"
+      "QGroupBox, QGroupBox QWidget { font: 11px \"MS Sans Serif\"; }"
+      "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 7px; top: 0px;"
+      " padding: 0px 2px; background-color: palette(window); }"));
   box->setGeometry(geometry);
   return box;
 }

@@ -69,4 +69,12 @@ inline QWidget* InductorWriting() {
   return window;
 }
 
+// The balloons as the mouse over a caption shows them.
+inline QWidget* ShowBalloon(QWidget* window, const char* balloon) {
+  window->findChild<QWidget*>(QLatin1String(balloon))->show();
+  return window;
+}
+inline QWidget* ResistorHint() { return ShowBalloon(ResistorReading(), "CoolHint2KControl2"); }
+inline QWidget* InductorHint() { return ShowBalloon(InductorWriting(), "CoolHint2KControl4"); }
+
 }  // namespace ColourCodeShots

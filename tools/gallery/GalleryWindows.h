@@ -30,4 +30,6 @@ inline constexpr GalleryWindow kGalleryWindows[] = {
     {"TForm12-tab2", ColourCodeShots::ResistorWriting},
     {"TForm13", ColourCodeShots::InductorReading},
     {"TForm13-tab2", ColourCodeShots::InductorWriting},
+    {"TForm12-hint", ColourCodeShots::ResistorHint},
+    {"TForm13-hint", ColourCodeShots::InductorHint},
 };
