@@ -63,14 +63,14 @@ def gradient(name, stops, y1=TOP, y2=BOTTOM):
             f"{rows}\n    </linearGradient>")
 
 
-def svg(width, title, defs, body):
+def svg(width, title, defs, body, background=True):
+    white = f'  <rect x="0" y="0" width="{width}" height="182" fill="#ffffff"/>\n' if background else ""
     return (f'<?xml version="1.0" encoding="UTF-8" standalone="no"?>\n'
             f'<svg xmlns="http://www.w3.org/2000/svg" version="1.1" width="{width}" height="182" '
             f'viewBox="0 0 {width} 182">\n'
             f"  <title>{title}</title>\n"
             f"  <defs>\n{defs}\n  </defs>\n"
-            f'  <rect x="0" y="0" width="{width}" height="182" fill="#ffffff"/>\n'
-            f"{body}</svg>\n")
+            f"{white}{body}</svg>\n")
 
 
 def body_slice(width):
@@ -117,8 +117,10 @@ def main():
         (OUT / f"{name}.svg").write_text(strip(name, colour, rgb))
     (OUT / "PIC29.svg").write_text(svg(21, "Band strip: no band (plain body)", gradient("body", BODY_STOPS),
                                        body_slice(21)))
+    # The gap lies over the first two columns of the second strip, where that strip's band reaches at
+    # mid-height: it leaves them clear, so the band keeps its curve.
     (OUT / "body_gap.svg").write_text(svg(17, "Plain body between the first and second band",
-                                          gradient("body", BODY_STOPS), body_slice(17)))
+                                          gradient("body", BODY_STOPS), body_slice(15), background=False))
     defs, body = left_end()
     (OUT / "body_left.svg").write_text(svg(127, "Left end: lead and end cap", defs, body))
     mirrored = f'  <g transform="translate(127,0) scale(-1,1)">\n{body}  </g>\n'
