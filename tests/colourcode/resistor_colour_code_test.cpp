@@ -159,7 +159,10 @@ class ResistorColourCodeTest : public QObject {
 
   void anyMouseButtonPicks() {
     Click(child("RadioButton1"));
-    QTest::mouseClick(swatch(14), Qt::RightButton, Qt::NoModifier, QPoint(10, 7));
+    // The press picks, before any release.
+    QTest::mousePress(swatch(14), Qt::RightButton, Qt::NoModifier, QPoint(10, 7));
+    QCOMPARE(strips(), QString("PIC21 PIC29 PIC29 PIC29 PIC29 PIC29"));
+    QTest::mouseRelease(swatch(14), Qt::RightButton, Qt::NoModifier, QPoint(10, 7));
     QTest::mouseClick(swatch(27), Qt::MiddleButton, Qt::NoModifier, QPoint(10, 7));
     QCOMPARE(strips(), QString("PIC21 PIC24 PIC29 PIC29 PIC29 PIC29"));
     QCOMPARE(swatch(14)->cursor().shape(), Qt::PointingHandCursor);
@@ -352,6 +355,18 @@ class ResistorColourCodeTest : public QObject {
     Click(child("RB2"));
     Pick(child<QComboBox>("CB3"), "5%");
     QCOMPARE(strips(), QString("PIC21 PIC24 PIC20 PIC28 PIC27 PIC29"));
+  }
+
+  // Each tab has its own band count: choosing one leaves the other tab's as it was.
+  void tabsKeepTheirOwnBandCounts() {
+    Click(child("RadioButton2"));
+    showTab(1);
+    Click(child("RB1"));
+    QVERIFY(child<QRadioButton>("RadioButton2")->isChecked());
+    QVERIFY(child<QRadioButton>("RB1")->isChecked());
+    showTab(0);
+    press({11, 20, 30, 40});
+    QCOMPARE(text("Label10"), QString("100 Ом"));
   }
 
   void coefficientStripGoesPlainWithTheList() {
