@@ -94,6 +94,10 @@ QComboBox* ColourCodeWindow::AddList(QWidget* page, const QString& name, const Q
   list->addItems(items);
   list->setCurrentIndex(current);
   list->setGeometry(geometry.x(), geometry.y(), geometry.width(), 21);
+  // A narrower arrow than the style's, so that "0.25%" fits the 56 pixels of its list.
+  list->setStyleSheet(QStringLiteral("QComboBox { padding-left: 2px; padding-right: 0px; }"
+                                     "QComboBox::drop-down { width: 14px; }"
+                                     "QComboBox, QComboBox QAbstractItemView { font: 11px \"MS Sans Serif\"; }"));
   UnitSelector::InstallList(list);
   connect(list, &QComboBox::activated, this, picked);
   return list;

@@ -40,15 +40,15 @@ inline QWidget* ResistorReading() {
   return window;
 }
 
-// 6 bands: 68 kilo-ohm, 1 %, 50 ppm/K.
+// 6 bands: 47,5 kilo-ohm, 0.25 %, 100 ppm/K: the widest texts of the fields and lists.
 inline QWidget* ResistorWriting() {
   auto* window = new ResistorColourCodeWindow;
   ShowTab(window, 1);
   window->findChild<QRadioButton*>("RB3")->setChecked(true);
   PickItem(window, "CB2", QStringLiteral("кОм"));
-  PickItem(window, "CB3", QStringLiteral("1%"));
-  PickItem(window, "CB4", QStringLiteral("50"));
-  TypeValue(window, "E1", QStringLiteral("68"));
+  PickItem(window, "CB3", QStringLiteral("0.25%"));
+  PickItem(window, "CB4", QStringLiteral("100"));
+  TypeValue(window, "E1", QStringLiteral("47,5"));
   return window;
 }
 
