@@ -24,7 +24,7 @@ std::u16string Text(const QString& text) { return text.toStdU16String(); }
 QLabel* ResultLabel(QWidget* box, const QString& name, int top, const QString& text = QString()) {
   auto* label = new QLabel(text, box);
   label->setObjectName(name);
-  label->setGeometry(100, top, 80, 13);
+  label->setGeometry(100, top, 83, 13);  // "Слишком много" fits
   return label;
 }
 
