@@ -45,7 +45,7 @@ QRadioButton* AddRadio(QGroupBox* box, const QString& name, const QString& text,
 QLabel* ResultLabel(QWidget* box, const QString& name, int top) {
   auto* label = new QLabel(box);
   label->setObjectName(name);
-  label->setGeometry(100, top, 83, 13);  // "Слишком много" fits
+  label->setGeometry(100, top, 83, 13);  // to the box's right edge
   return label;
 }
 
