@@ -43,6 +43,11 @@ void Install(QComboBox* selector) {
   if (selector->lineEdit()) selector->lineEdit()->installEventFilter(guard);
 }
 
+void InstallList(QComboBox* selector) {
+  selector->setEditable(false);
+  selector->installEventFilter(new KeyGuard(selector));
+}
+
 void RestoreUnmatchedText(QComboBox* selector) {
   if (selector->count() == 0) return;
   if (selector->findText(selector->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0) return;

@@ -19,6 +19,10 @@ struct Unit {
 // Makes `selector` discard typed characters and put back an unmatched text on losing the focus.
 void Install(QComboBox* selector);
 
+// The same key rule for a plain (not editable) list: only a pick by mouse or arrow key changes it, and
+// without a current item it shows no text. Typed characters neither type nor search.
+void InstallList(QComboBox* selector);
+
 // Puts the current item's text back when the selector's text is none of its items.
 void RestoreUnmatchedText(QComboBox* selector);
 

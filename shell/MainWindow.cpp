@@ -13,6 +13,8 @@
 #include "coils/PrintedSpiralWindow.h"
 #include "coils/SingleLayerCoilWindow.h"
 #include "coils/StraightWireWindow.h"
+#include "colourcode/InductorColourCodeWindow.h"
+#include "colourcode/ResistorColourCodeWindow.h"
 #include "framework/FormWindow.h"
 #include "framework/MessageBoxes.h"
 #include "resistance/DroppingResistorWindow.h"
@@ -62,6 +64,8 @@ void MainWindow::ConnectMenu() {
   on(ui.N16, &MainWindow::OpenWindow<FerriteRingCoilWindow>);
   on(ui.N14, &MainWindow::OpenWindow<PrintedSpiralWindow>);
   on(ui.N28, &MainWindow::OpenWindow<StraightWireWindow>);
+  on(ui.N25, &MainWindow::OpenWindow<ResistorColourCodeWindow>);
+  on(ui.N26, &MainWindow::OpenWindow<InductorColourCodeWindow>);
   on(ui.SMD1, &MainWindow::StartSmdProgram);
 }
 

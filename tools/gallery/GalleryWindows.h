@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <span>
 
+#include "ColourCodeShots.h"
+
 #include "circuits/BandFilterWindow.h"
 #include "circuits/HighPassFilterWindow.h"
 #include "circuits/LcCircuitWindow.h"
@@ -31,7 +33,7 @@ struct GalleryPose {
 };
 
 struct GalleryWindow {
-  const char* name;  // the class name, which names the picture files
+  const char* name;  // the class name (and the shown tab), which names the picture files
   QWidget* (*create)();
   std::span<const GalleryPose> poses = {};  // further pictures, if any
 };
@@ -91,4 +93,10 @@ inline constexpr GalleryWindow kGalleryWindows[] = {
     {"TForm4", MakeWindow<AboutDialog>},  // a modal dialog in the program; shown plainly for the picture
     {"TForm16", MakeWindow<SettingsWindow>},
     {"SmdForm", MakeWindow<SmdWindow>, kSmdPoses},  // the window of the separate SMD-marking program
+    {"TForm12", ColourCodeShots::ResistorReading},
+    {"TForm12-tab2", ColourCodeShots::ResistorWriting},
+    {"TForm13", ColourCodeShots::InductorReading},
+    {"TForm13-tab2", ColourCodeShots::InductorWriting},
+    {"TForm12-hint", ColourCodeShots::ResistorHint},
+    {"TForm13-hint", ColourCodeShots::InductorHint},
 };

@@ -1,0 +1,135 @@
+#include "colourcode/ColourCodeWindow.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "colourcode/ColourSwatch.h"
+#include "colourcode/ComponentBody.h"
+#include "framework/NumberInput.h"
+#include "framework/UnitSelector.h"
+
+ColourCodeWindow::ColourCodeWindow(ColourBands::Component component, int clientHeight, int pageHeight,
+                                   const QString& firstTab, const QString& secondTab, QWidget* parent)
+    : FormWindow(parent), component_(component) {
+  resize(590, clientHeight);
+  // The window is white (the 3D highlight); the tabs keep the button face.
+  QPalette white = palette();
+  white.setColor(QPalette::Window, Qt::white);
+  setPalette(white);
+  setAutoFillBackground(true);
+
+  body = new ComponentBody(component, this);
+
+  pages = new QTabWidget(this);
+  pages->setObjectName(QStringLiteral("PageControl1"));
+  pages->setGeometry(0, clientHeight - pageHeight, 590, pageHeight);
+  pages->setPalette(QApplication::palette(pages));
+  firstPage = new QWidget;
+  firstPage->setObjectName(QStringLiteral("TabSheet1"));
+  secondPage = new QWidget;
+  secondPage->setObjectName(QStringLiteral("TabSheet2"));
+  for (QWidget* page : {firstPage, secondPage}) page->setAutoFillBackground(true);
+  pages->addTab(firstPage, firstTab);
+  pages->addTab(secondPage, secondTab);
+  pages->setCurrentIndex(0);
+
+  clearButton = new QPushButton(QStringLiteral("Очистить"), this);
+  clearButton->setObjectName(QStringLiteral("Button1"));
+  clearButton->setGeometry(505, 10, 75, 25);
+}
+
+QLabel* ColourCodeWindow::AddLabel(QWidget* parent, const QString& name, const QString& text, int left, int top) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->move(left, top);
+  label->adjustSize();
+  return label;
+}
+
+QLabel* ColourCodeWindow::AddBandCaption(QWidget* parent, int band, int left, int top) {
+  auto* label = new QLabel(QStringLiteral(" %1 Полоса ").arg(band), parent);
+  label->setObjectName(QStringLiteral("L%1").arg(band));
+  label->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 21));
+  label->move(left, top);
+  label->adjustSize();
+  return label;
+}
+
+QGroupBox* ColourCodeWindow::AddGroupBox(QWidget* parent, const QString& name, const QString& title,
+                                         const QRect& geometry) {
+  auto* box = new QGroupBox(title, parent);
+  box->setObjectName(name);
+  // The frame starts 6 pixels down with the title on its top line, so that contents placed from the
+  // box's top (captions at 15) sit inside the frame. The font is named again: a style sheet would
+  // otherwise give the box's children the application font.
+  box->setStyleSheet(QStringLiteral(
+      "QGroupBox { border: 1px solid palette(mid); border-radius: 3px; margin-top: 6px; }"
+      "QGroupBox, QGroupBox QWidget { font: 11px \"MS Sans Serif\"; }"
+      "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 7px; top: 0px;"
+      " padding: 0px 2px; background-color: palette(window); }"));
+  box->setGeometry(geometry);
+  return box;
+}
+
+ColourSwatch* ColourCodeWindow::AddSwatch(QWidget* page, int tag, int colour, int left, int top,
+                                          bool secondOrange, const std::function<void(int)>& picked) {
+  const std::optional<std::uint32_t> rgb = ColourBands::SwatchRgb(colour, component_, secondOrange);
+  const QColor brush = rgb ? QColor::fromRgb(QRgb(*rgb)) : QApplication::palette().color(QPalette::Button);
+  auto* swatch = new ColourSwatch(tag, brush, left, top, page);
+  connect(swatch, &ColourSwatch::picked, this, picked);
+  return swatch;
+}
+
+// Not editable: the list shows no text without a current item, and nothing but a pick changes it.
+QComboBox* ColourCodeWindow::AddList(QWidget* page, const QString& name, const QRect& geometry,
+                                     const QStringList& items, int current, const std::function<void()>& picked) {
+  auto* list = new QComboBox(page);
+  list->setObjectName(name);
+  list->addItems(items);
+  list->setCurrentIndex(current);
+  list->setGeometry(geometry.x(), geometry.y(), geometry.width(), 21);
+  // A narrower arrow than the style's, so that "0.25%" fits the 56 pixels of its list.
+  list->setStyleSheet(QStringLiteral("QComboBox { padding-left: 2px; padding-right: 0px; }"
+                                     "QComboBox::drop-down { width: 14px; }"
+                                     "QComboBox, QComboBox QAbstractItemView { font: 11px \"MS Sans Serif\"; }"));
+  UnitSelector::InstallList(list);
+  connect(list, &QComboBox::activated, this, picked);
+  return list;
+}
+
+QLineEdit* ColourCodeWindow::AddValueField(QWidget* page, const QString& name, const QRect& geometry, int maxLength,
+                                           const std::function<void()>& convert) {
+  auto* field = new QLineEdit(page);
+  field->setObjectName(name);
+  field->setGeometry(geometry);
+  field->setMaxLength(maxLength);
+  field->setAttribute(Qt::WA_InputMethodEnabled, false);
+  valueField_ = field;
+  convert_ = convert;
+  // The filtered text is cut to the field's limit by setText, so the field never holds more.
+  connect(field, &QLineEdit::textEdited, this, [this, field] {
+    const int caret = field->cursorPosition();
+    const QString filtered = NumberInput::FilteredFieldText(field->text());
+    if (filtered != field->text()) field->setText(filtered);
+    field->setCursorPosition(qMin(caret, int(field->text().size())));
+    convert_();
+  });
+  field->installEventFilter(this);
+  return field;
+}
+
+HintBalloon* ColourCodeWindow::AddBalloon(QWidget* page, const QString& name, const QString& text,
+                                          const QRect& geometry, const QRect& textRect, HintBalloon::Beak beak) {
+  return new HintBalloon(name, text, geometry, textRect, beak, page);
+}
+
+bool ColourCodeWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == valueField_ && event->type() == QEvent::KeyRelease && convert_) convert_();
+  return FormWindow::eventFilter(watched, event);
+}

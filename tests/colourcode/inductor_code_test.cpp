@@ -1,0 +1,105 @@
+// The inductor code as plain functions: bands read as a value text, and typed value texts written as
+// bands or answered with "Слишком много".
+
+#include <QTest>
+
+#include "BandNames.h"
+#include "colourcode/ColourBands.h"
+#include "colourcode/InductorCode.h"
+
+using namespace ColourBands;
+using InductorCode::Bands;
+
+class InductorCodeTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void bandsToValue_data() {
+    QTest::addColumn<int>("digit1");  // -1: not clicked
+    QTest::addColumn<int>("digit2");
+    QTest::addColumn<int>("multiplier");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("yellow violet brown") << 4 << 7 << int(Brown) << "470 мкГн";
+    QTest::newRow("yellow violet red") << 4 << 7 << int(Red) << "4,7 мГн";
+    QTest::newRow("red below 10") << 0 << 9 << int(Red) << "900 мкГн";
+    QTest::newRow("only a multiplier") << -1 << -1 << int(Red) << "0 мкГн";
+    QTest::newRow("only digit 2 with black") << -1 << 1 << int(Black) << "1 мкГн";
+    QTest::newRow("only digit 1 with yellow") << 4 << -1 << int(Yellow) << "40 мГн";
+    QTest::newRow("orange") << 1 << 5 << int(Orange) << "15 мГн";
+    QTest::newRow("green") << 1 << 0 << int(Green) << "1 Гн";
+    QTest::newRow("green below 10") << 0 << 2 << int(Green) << "200 мГн";
+    QTest::newRow("blue") << 6 << 8 << int(Blue) << "68 Гн";
+    QTest::newRow("violet") << 3 << 3 << int(Violet) << "330 Гн";
+    QTest::newRow("grey") << 5 << 6 << int(Grey) << "5,6 кГн";
+    QTest::newRow("grey below 10") << 0 << 9 << int(Grey) << "900 Гн";
+    QTest::newRow("white") << 2 << 2 << int(White) << "22 кГн";
+    QTest::newRow("gold") << 1 << 5 << int(Gold) << "1,5 мкГн";
+    QTest::newRow("silver") << 4 << 7 << int(Silver) << "0,47 мкГн";
+    QTest::newRow("no multiplier") << 4 << 7 << -1 << "47 ";
+    QTest::newRow("nothing") << -1 << -1 << -1 << "0 ";
+  }
+  void bandsToValue() {
+    QFETCH(int, digit1);
+    QFETCH(int, digit2);
+    QFETCH(int, multiplier);
+    QFETCH(QString, text);
+    const auto band = [](int colour) { return colour < 0 ? std::nullopt : std::optional<int>(colour); };
+    QCOMPARE(QString::fromStdU16String(InductorCode::ValueText(band(digit1), band(digit2), band(multiplier), u',')),
+             text);
+  }
+
+  void valueToBands_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("unitExponent");
+    QTest::addColumn<QString>("bands");
+    QTest::newRow("5 uH") << "5" << 0 << "green black gold";
+    QTest::newRow("0,5 uH") << "0,5" << 0 << "green black silver";
+    QTest::newRow("4,7 mH") << "4,7" << 3 << "yellow violet red";
+    QTest::newRow("47 H") << "47" << 6 << "yellow violet blue";
+    QTest::newRow("470 uH") << "470" << 0 << "yellow violet brown";
+    QTest::newRow("100 H") << "100" << 6 << "brown black violet";
+    QTest::newRow("5 kH") << "5" << 9 << "green black grey";
+    QTest::newRow("0,1 kH") << "0,1" << 9 << "brown black violet";
+    QTest::newRow("22 kH") << "22" << 9 << "red red white";
+    QTest::newRow("3,3 H") << "3,3" << 6 << "orange orange green";
+  }
+  void valueToBands() {
+    QFETCH(QString, text);
+    QFETCH(int, unitExponent);
+    QFETCH(QString, bands);
+    const Bands coded = InductorCode::CodeValue(text.toStdU16String(), unitExponent, u',');
+    QCOMPARE(int(coded.status), int(Bands::Status::Coded));
+    QCOMPARE(BandNames::Names({coded.digit1, coded.digit2, coded.multiplier}), bands);
+  }
+
+  void tooMany() {
+    QCOMPARE(int(InductorCode::CodeValue(u"470", 9, u',').status), int(Bands::Status::TooMany));
+    QCOMPARE(int(InductorCode::CodeValue(u"100", 9, u',').status), int(Bands::Status::TooMany));
+    QCOMPARE(QString::fromStdU16String(InductorCode::kTooMany), QString("Слишком много"));
+  }
+
+  void rejectedForms_data() {
+    QTest::addColumn<QString>("text");
+    for (const char* text : {"472", "47,", "4,", "0,47", "050", "4,7,", ",5", "1000", "a", "4.7", "5 "})
+      QTest::newRow(text) << text;
+  }
+  void rejectedForms() {
+    QFETCH(QString, text);
+    for (int e : {0, 3, 6, 9})
+      QCOMPARE(int(InductorCode::CodeValue(text.toStdU16String(), e, u',').status), int(Bands::Status::Rejected));
+  }
+
+  void emptyTextIsNoValue() {
+    QCOMPARE(int(InductorCode::CodeValue(u"", 3, u',').status), int(Bands::Status::Empty));
+  }
+
+  void pointSeparator() {
+    const Bands coded = InductorCode::CodeValue(u"2.2", 0, u'.');
+    QCOMPARE(int(coded.status), int(Bands::Status::Coded));
+    QCOMPARE(BandNames::Names({coded.digit1, coded.digit2, coded.multiplier}), QString("red red gold"));
+    QCOMPARE(int(InductorCode::CodeValue(u"2,2", 0, u'.').status), int(Bands::Status::Rejected));
+  }
+};
+
+QTEST_APPLESS_MAIN(InductorCodeTest)
+#include "inductor_code_test.moc"

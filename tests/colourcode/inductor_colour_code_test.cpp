@@ -1,0 +1,297 @@
+// The inductor colour-code window through its widgets: swatch clicks on the first tab, typed values
+// and lists on the second, "Слишком много", balloons, Clear and a fresh window.
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+
+#include "colourcode/InductorColourCodeWindow.h"
+#include "framework/NumberInput.h"
+#include "framework/PictureBox.h"
+#include "shell/MainWindow.h"
+#include "support/TestSupport.h"
+
+using namespace TestSupport;
+
+class InductorColourCodeTest : public QObject {
+  Q_OBJECT
+
+ private:
+  InductorColourCodeWindow* window = nullptr;
+
+  template <class T = QWidget>
+  T* child(const QString& name) const {
+    T* found = window->findChild<T*>(name);
+    if (!found) qFatal("no control %s", qPrintable(name));
+    return found;
+  }
+  QString text(const QString& label) const { return child<QLabel>(label)->text(); }
+  // The strips I1 to I4 (I5 and I6 are never painted).
+  QString strips() const {
+    QStringList names;
+    for (int band = 1; band <= 6; ++band)
+      names.append(child<PictureBox>(QStringLiteral("I%1").arg(band))->resourceName());
+    return names.join(' ');
+  }
+  void showTab(int index) {
+    child<QTabWidget>("PageControl1")->setCurrentIndex(index);
+    QCoreApplication::processEvents();
+  }
+  void press(const QList<int>& tags) {
+    for (int tag : tags)
+      QTest::mouseClick(child(QStringLiteral("S%1").arg(tag)), Qt::LeftButton, Qt::NoModifier, QPoint(10, 7));
+  }
+  void typeValue(const QString& value) {
+    Erase(child("Edit1"));
+    Type(child("Edit1"), value);
+  }
+
+ private Q_SLOTS:
+  void init() {
+    NumberInput::AutoErase = false;
+    NumberInput::SetDecimalSeparator(u',');
+    window = new InductorColourCodeWindow;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+  }
+  void cleanup() {
+    delete window;
+    window = nullptr;
+  }
+
+  void opensAsDrawn() {
+    QCOMPARE(window->objectName(), QString("TForm13"));
+    QCOMPARE(window->windowTitle(), QString("Маркировка индуктивность"));
+    QCOMPARE(window->size(), QSize(590, 404));
+    auto* pages = child<QTabWidget>("PageControl1");
+    QCOMPARE(pages->currentIndex(), 0);
+    QCOMPARE(pages->tabText(0), QString("Цвето маркировка -> Наминал"));
+    QCOMPARE(pages->tabText(1), QString("Наминал -> Цвето маркировка"));
+    QCOMPARE(strips(), QString("PIC29 PIC29 PIC29 PIC29 PIC29 PIC29"));
+    QCOMPARE(text("Label11"), QString("20%"));
+    QCOMPARE(text("Label4"), QString("20%"));
+    QCOMPARE(text("Label10"), QString());
+    QCOMPARE(text("L4"), QString(" 4 Полоса "));
+    auto* field = child<QLineEdit>("Edit1");
+    QVERIFY(field->isEnabled());
+    QCOMPARE(field->maxLength(), 3);
+    QCOMPARE(child<QComboBox>("CB1")->currentText(), QString("мкГн"));
+    QCOMPARE(child<QComboBox>("CB2")->currentText(), QString("20%"));
+    QCOMPARE(QApplication::focusWidget(), child("GroupBox2"));
+    QCOMPARE(child("S36")->property("brushColor").value<QColor>(), QColor(151, 196, 255));
+    QCOMPARE(child("S23")->property("brushColor").value<QColor>(), QColor(253, 151, 42));
+    QCOMPARE(child("S412")->property("brushColor").value<QColor>(), QApplication::palette().color(QPalette::Button));
+    QCOMPARE(child("S412")->pos(), QPoint(148, 122));
+    for (int n = 1; n <= 4; ++n) QVERIFY(child(QStringLiteral("CoolHint2KControl%1").arg(n))->isHidden());
+  }
+
+  void bandsToValue_data() {
+    QTest::addColumn<QList<int>>("tags");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("tolerance");
+    QTest::addColumn<QString>("strips");
+    QTest::newRow("yellow violet brown") << QList<int>{14, 27, 31} << "470 мкГн" << "20%"
+                                         << "PIC21 PIC24 PIC18 PIC29 PIC29 PIC29";
+    QTest::newRow("yellow violet red") << QList<int>{14, 27, 32} << "4,7 мГн" << "20%"
+                                       << "PIC21 PIC24 PIC19 PIC29 PIC29 PIC29";
+    QTest::newRow("only a multiplier") << QList<int>{35} << "0 мГн" << "20%" << "PIC29 PIC29 PIC22 PIC29 PIC29 PIC29";
+    QTest::newRow("only digit 2, black") << QList<int>{21, 30} << "1 мкГн" << "20%"
+                                         << "PIC29 PIC18 PIC17 PIC29 PIC29 PIC29";
+    QTest::newRow("digits, no multiplier") << QList<int>{14, 27} << "47 " << "20%"
+                                           << "PIC21 PIC24 PIC29 PIC29 PIC29 PIC29";
+    QTest::newRow("light blue") << QList<int>{16, 36} << "6 Гн" << "20%" << "PIC30 PIC29 PIC30 PIC29 PIC29 PIC29";
+    QTest::newRow("gold tolerance") << QList<int>{11, 25, 310, 410} << "1,5 мкГн" << "5%"
+                                    << "PIC18 PIC22 PIC27 PIC27 PIC29 PIC29";
+    QTest::newRow("silver, then no band") << QList<int>{411, 412} << "0 " << "20%"
+                                          << "PIC29 PIC29 PIC29 PIC29 PIC29 PIC29";
+    QTest::newRow("silver multiplier and tolerance") << QList<int>{14, 27, 311, 411} << "0,47 мкГн" << "10%"
+                                                     << "PIC21 PIC24 PIC28 PIC28 PIC29 PIC29";
+  }
+  void bandsToValue() {
+    QFETCH(QList<int>, tags);
+    QFETCH(QString, value);
+    QFETCH(QString, tolerance);
+    QFETCH(QString, strips);
+    press(tags);
+    QCOMPARE(text("Label10"), value);
+    QCOMPARE(text("Label11"), tolerance);
+    QCOMPARE(this->strips(), strips);
+  }
+
+  void valueToBands_data() {
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("tolerance");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("strips");
+    QTest::newRow("5 uH") << "мкГн" << "20%" << "5" << "5 мкГн" << "PIC22 PIC17 PIC27 PIC29 PIC29 PIC29";
+    QTest::newRow("0,5 uH") << "мкГн" << "10%" << "0,5" << "0,5 мкГн" << "PIC22 PIC17 PIC28 PIC28 PIC29 PIC29";
+    QTest::newRow("4,7 mH") << "мГн" << "5%" << "4,7" << "4,7 мГн" << "PIC21 PIC24 PIC19 PIC27 PIC29 PIC29";
+    QTest::newRow("68 H") << "Гн" << "20%" << "68" << "68 Гн" << "PIC30 PIC25 PIC30 PIC29 PIC29 PIC29";
+    QTest::newRow("220 H") << "Гн" << "10%" << "220" << "220 Гн" << "PIC19 PIC19 PIC24 PIC28 PIC29 PIC29";
+    QTest::newRow("0,1 kH") << "кГн" << "20%" << "0,1" << "0,1 кГн" << "PIC18 PIC17 PIC24 PIC29 PIC29 PIC29";
+  }
+  void valueToBands() {
+    QFETCH(QString, unit);
+    QFETCH(QString, tolerance);
+    QFETCH(QString, value);
+    QFETCH(QString, label);
+    QFETCH(QString, strips);
+    showTab(1);
+    Pick(child<QComboBox>("CB1"), unit);
+    Pick(child<QComboBox>("CB2"), tolerance);
+    typeValue(value);
+    QCOMPARE(text("Label3"), label);
+    QCOMPARE(text("Label4"), tolerance);
+    QCOMPARE(this->strips(), strips);
+  }
+
+  void rejectedTextsChangeNothing_data() {
+    QTest::addColumn<QString>("accepted");
+    QTest::addColumn<QString>("more");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("strips");
+    QTest::newRow("three digits not ending in 0") << "47" << "2" << "47 мкГн" << "PIC21 PIC24 PIC17 PIC29 PIC29 PIC29";
+    QTest::newRow("two digits and a comma") << "47" << "," << "47 мкГн" << "PIC21 PIC24 PIC17 PIC29 PIC29 PIC29";
+    QTest::newRow("one digit and a comma") << "4" << "," << "4 мкГн" << "PIC21 PIC17 PIC27 PIC29 PIC29 PIC29";
+  }
+  void rejectedTextsChangeNothing() {
+    QFETCH(QString, accepted);
+    QFETCH(QString, more);
+    QFETCH(QString, label);
+    QFETCH(QString, strips);
+    showTab(1);
+    typeValue(accepted);
+    Type(child("Edit1"), more);
+    QCOMPARE(child<QLineEdit>("Edit1")->text(), accepted + more);
+    QCOMPARE(text("Label3"), label);
+    QCOMPARE(this->strips(), strips);
+  }
+
+  // A separator typed in front of two digits: the field keeps three characters, which it reads.
+  void fieldKeepsItsLimit() {
+    showTab(1);
+    typeValue("47");
+    auto* field = child<QLineEdit>("Edit1");
+    field->setCursorPosition(0);
+    Type(field, ",");
+    QCOMPARE(field->text(), QString("0,4"));
+    QCOMPARE(text("Label3"), QString("0,4 мкГн"));
+    QCOMPARE(strips(), QString("PIC21 PIC17 PIC28 PIC29 PIC29 PIC29"));
+  }
+
+  void toleranceListAloneWithAnEmptyField() {
+    showTab(1);
+    Pick(child<QComboBox>("CB2"), "5%");
+    QCOMPARE(text("Label4"), QString("5%"));
+    QCOMPARE(text("Label3"), QString());
+    QCOMPARE(strips(), QString("PIC29 PIC29 PIC29 PIC27 PIC29 PIC29"));
+    Pick(child<QComboBox>("CB2"), "20%");
+    QCOMPARE(strips(), QString("PIC29 PIC29 PIC29 PIC29 PIC29 PIC29"));
+  }
+
+  // "Слишком много" is no value: the bands keep the one accepted before it.
+  void tooManyIsNotAccepted() {
+    showTab(1);
+    Pick(child<QComboBox>("CB1"), "кГн");
+    typeValue("47");
+    QCOMPARE(strips(), QString("PIC21 PIC24 PIC26 PIC29 PIC29 PIC29"));
+    Type(child("Edit1"), "0");
+    QCOMPARE(text("Label3"), QString("Слишком много"));
+    QCOMPARE(strips(), QString("PIC21 PIC24 PIC26 PIC29 PIC29 PIC29"));
+    Pick(child<QComboBox>("CB2"), "10%");
+    QCOMPARE(text("Label3"), QString("Слишком много"));
+    QCOMPARE(text("Label4"), QString("10%"));
+    QCOMPARE(strips(), QString("PIC21 PIC24 PIC26 PIC28 PIC29 PIC29"));
+    Erase(child("Edit1"));
+    QCOMPARE(text("Label3"), QString());
+    QCOMPARE(strips(), QString("PIC21 PIC24 PIC26 PIC28 PIC29 PIC29"));
+    // The kept 47 follows another unit.
+    Pick(child<QComboBox>("CB1"), "мГн");
+    QCOMPARE(strips(), QString("PIC21 PIC24 PIC20 PIC28 PIC29 PIC29"));
+  }
+
+  void bothTabsPaintTheSameStrips() {
+    press({14, 27, 32});
+    showTab(1);
+    typeValue("5");
+    QCOMPARE(strips(), QString("PIC22 PIC17 PIC27 PIC29 PIC29 PIC29"));
+    QCOMPARE(text("Label10"), QString("4,7 мГн"));
+  }
+
+  void clearResetsBothTabsAndTheUnit() {
+    press({14, 27, 32, 410});
+    showTab(1);
+    Pick(child<QComboBox>("CB1"), "Гн");
+    Pick(child<QComboBox>("CB2"), "5%");
+    typeValue("33");
+    Click(child("Button1"));
+    QCOMPARE(strips(), QString("PIC29 PIC29 PIC29 PIC29 PIC29 PIC29"));
+    QCOMPARE(text("Label10"), QString());
+    QCOMPARE(text("Label11"), QString("20%"));
+    QCOMPARE(text("Label3"), QString());
+    QCOMPARE(text("Label4"), QString("20%"));
+    QCOMPARE(child<QLineEdit>("Edit1")->text(), QString());
+    QCOMPARE(child<QComboBox>("CB1")->currentText(), QString("мкГн"));
+    QCOMPARE(child<QComboBox>("CB2")->currentText(), QString("20%"));
+    // Read in microhenries again; the digits clicked before are forgotten.
+    typeValue("5");
+    QCOMPARE(strips(), QString("PIC22 PIC17 PIC27 PIC29 PIC29 PIC29"));
+    showTab(0);
+    press({30});
+    QCOMPARE(text("Label10"), QString("0 мкГн"));
+  }
+
+  void balloonsFollowTheMouse_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("balloon");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Label7") << 0 << "Label7" << "CoolHint2KControl3" << "Номинал индуктивности";
+    QTest::newRow("Label8") << 0 << "Label8" << "CoolHint2KControl2" << "Процентный разброс относительно номинала";
+    QTest::newRow("Label1") << 1 << "Label1" << "CoolHint2KControl4" << "Номинал индуктивности";
+    QTest::newRow("Label2") << 1 << "Label2" << "CoolHint2KControl1" << "Процентный разброс относительно номинала";
+  }
+  void balloonsFollowTheMouse() {
+    QFETCH(int, tab);
+    QFETCH(QString, caption);
+    QFETCH(QString, balloon);
+    QFETCH(QString, text);
+    showTab(tab);
+    QWidget* hint = child(balloon);
+    QCOMPARE(hint->property("text").toString(), text);
+    QTest::mouseMove(window, QPoint(5, 200));
+    QTest::mouseMove(child(caption), QPoint(3, 3));
+    QTRY_VERIFY(hint->isVisible());
+    QTest::mouseMove(window, QPoint(5, 200));
+    QTRY_VERIFY(!hint->isVisible());
+  }
+
+  void opensFromTheMenuAndStartsAfresh() {
+    delete window;
+    window = nullptr;
+    MainWindow main;
+    main.show();
+    main.findChild<QAction*>("N26")->trigger();
+    auto* first = qobject_cast<InductorColourCodeWindow*>(TopLevel("TForm13"));
+    QVERIFY(first);
+    QTest::mouseClick(first->findChild<QWidget*>("S14"), Qt::LeftButton, Qt::NoModifier, QPoint(10, 7));
+    first->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(CountTopLevel("TForm13"), 0);
+    main.findChild<QAction*>("N26")->trigger();
+    window = qobject_cast<InductorColourCodeWindow*>(TopLevel("TForm13"));
+    QVERIFY(window);
+    QCOMPARE(strips(), QString("PIC29 PIC29 PIC29 PIC29 PIC29 PIC29"));
+    press({32});
+    QCOMPARE(text("Label10"), QString("0 мкГн"));
+  }
+};
+
+QTEST_MAIN(InductorColourCodeTest)
+#include "inductor_colour_code_test.moc"

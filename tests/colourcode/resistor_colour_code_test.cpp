@@ -1,0 +1,511 @@
+// The resistor colour-code window through its widgets: band counts and swatch clicks on the first
+// tab, typed values, lists and the automatic band switch on the second, balloons, Clear, a fresh window.
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include "colourcode/ResistorColourCodeWindow.h"
+#include "framework/NumberInput.h"
+#include "framework/PictureBox.h"
+#include "shell/MainWindow.h"
+#include "support/TestSupport.h"
+
+using namespace TestSupport;
+
+class ResistorColourCodeTest : public QObject {
+  Q_OBJECT
+
+ private:
+  ResistorColourCodeWindow* window = nullptr;
+
+  template <class T = QWidget>
+  T* child(const QString& name) const {
+    T* found = window->findChild<T*>(name);
+    if (!found) qFatal("no control %s", qPrintable(name));
+    return found;
+  }
+  QString text(const QString& label) const { return child<QLabel>(label)->text(); }
+  QWidget* swatch(int tag) const { return child(QStringLiteral("S%1").arg(tag)); }
+  // The six strips' pictures, "PIC21 PIC24 ...".
+  QString strips() const {
+    QStringList names;
+    for (int band = 1; band <= 6; ++band)
+      names.append(child<PictureBox>(QStringLiteral("I%1").arg(band))->resourceName());
+    return names.join(' ');
+  }
+  void showTab(int index) {
+    child<QTabWidget>("PageControl1")->setCurrentIndex(index);
+    QCoreApplication::processEvents();
+  }
+  // A press picks; the release follows so that no button stays held for the next test.
+  void press(std::initializer_list<int> tags) {
+    for (int tag : tags) QTest::mouseClick(swatch(tag), Qt::LeftButton, Qt::NoModifier, QPoint(10, 7));
+  }
+  void typeValue(const QString& value) {
+    Erase(child("E1"));
+    Type(child("E1"), value);
+  }
+  QStringList answer() const { return {text("L10"), text("L11"), text("L12")}; }
+
+ private Q_SLOTS:
+  void init() {
+    NumberInput::AutoErase = false;
+    NumberInput::SetDecimalSeparator(u',');
+    window = new ResistorColourCodeWindow;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+  }
+  void cleanup() {
+    delete window;
+    window = nullptr;
+  }
+
+  void opensAsDrawn() {
+    QCOMPARE(window->objectName(), QString("TForm12"));
+    QCOMPARE(window->windowTitle(), QString("Маркировка резистора"));
+    QCOMPARE(window->size(), QSize(590, 408));
+    auto* pages = child<QTabWidget>("PageControl1");
+    QCOMPARE(pages->currentWidget()->objectName(), QString("TabSheet1"));
+    QCOMPARE(pages->tabText(0), QString("Цвето маркировка -> Номинал"));
+    QCOMPARE(pages->tabText(1), QString("Номинал -> Цвето маркировка"));
+    QCOMPARE(pages->widget(1)->objectName(), QString("TabSheet2"));
+    for (int band = 1; band <= 6; ++band) {
+      auto* strip = child<PictureBox>(QStringLiteral("I%1").arg(band));
+      QCOMPARE(strip->size(), QSize(21, 182));
+    }
+    QCOMPARE(strips(), QString("PIC29 PIC29 PIC29 PIC29 PIC29 PIC29"));
+    QCOMPARE(text("L1"), QString(" 1 Полоса "));
+    QCOMPARE(child<QPushButton>("Button1")->text(), QString("Очистить"));
+    for (const char* radio : {"RadioButton1", "RadioButton2", "RadioButton3", "RB1", "RB2", "RB3"})
+      QVERIFY(!child<QRadioButton>(radio)->isChecked());
+    auto* field = child<QLineEdit>("E1");
+    QVERIFY(!field->isEnabled());
+    QCOMPARE(field->maxLength(), 4);
+    for (const char* list : {"CB2", "CB3", "CB4"}) QVERIFY(!child<QComboBox>(list)->isEnabled());
+    QCOMPARE(child<QComboBox>("CB2")->currentText(), QString("Ом"));
+    QCOMPARE(child<QComboBox>("CB3")->currentText(), QString("10%"));
+    QCOMPARE(child<QComboBox>("CB4")->currentText(), QString());
+    QCOMPARE(child<QComboBox>("CB4")->currentIndex(), -1);
+    for (int n = 1; n <= 6; ++n) QVERIFY(child(QStringLiteral("CoolHint2KControl%1").arg(n))->isHidden());
+    // The fourth row's orange is the lighter one; every row starts shown.
+    QCOMPARE(swatch(43)->property("brushColor").value<QColor>(), QColor(255, 168, 23));
+    QCOMPARE(swatch(33)->property("brushColor").value<QColor>(), QColor(253, 151, 42));
+    QCOMPARE(swatch(36)->property("brushColor").value<QColor>(), QColor(5, 97, 209));
+    QCOMPARE(swatch(39)->property("brushColor").value<QColor>(), QColor(255, 255, 255));
+    QCOMPARE(swatch(62)->property("brushColor").value<QColor>(), QColor(255, 168, 23));
+    for (int tag : {310, 311, 40, 49, 57, 66}) QVERIFY(!swatch(tag)->isHidden());
+    QCOMPARE(swatch(411)->x(), 347);
+    QCOMPARE(swatch(66)->pos(), QPoint(237, 164));
+  }
+
+  void swatchesDoNothingBeforeABandCount() {
+    press({14, 27, 32});
+    QCOMPARE(strips(), QString("PIC29 PIC29 PIC29 PIC29 PIC29 PIC29"));
+    QCOMPARE(text("Label10"), QString());
+  }
+
+  void bandsToValue_data() {
+    QTest::addColumn<QString>("radio");
+    QTest::addColumn<QList<int>>("tags");
+    QTest::addColumn<QStringList>("labels");  // Label10, Label11, Label12
+    QTest::addColumn<QString>("strips");
+    QTest::newRow("4: yellow violet red") << "RadioButton1" << QList<int>{14, 27, 32}
+                                          << QStringList{"4,7 кОм", "", ""} << "PIC21 PIC24 PIC19 PIC29 PIC29 PIC29";
+    QTest::newRow("4: gold tolerance") << "RadioButton1" << QList<int>{14, 27, 32, 410}
+                                       << QStringList{"4,7 кОм", "5%", ""} << "PIC21 PIC24 PIC19 PIC27 PIC29 PIC29";
+    QTest::newRow("4: blue tolerance first") << "RadioButton1" << QList<int>{46}
+                                             << QStringList{"0 ", "0.25%", ""} << "PIC29 PIC29 PIC29 PIC23 PIC29 PIC29";
+    QTest::newRow("4: brown black silver") << "RadioButton1" << QList<int>{11, 20, 311}
+                                           << QStringList{"0,1 Ом", "", ""} << "PIC18 PIC17 PIC28 PIC29 PIC29 PIC29";
+    QTest::newRow("4: no multiplier yet") << "RadioButton1" << QList<int>{14, 27}
+                                          << QStringList{"47 ", "", ""} << "PIC21 PIC24 PIC29 PIC29 PIC29 PIC29";
+    QTest::newRow("5: brown black black brown") << "RadioButton2" << QList<int>{11, 20, 30, 41}
+                                                << QStringList{"1 кОм", "", ""}
+                                                << "PIC18 PIC17 PIC17 PIC18 PIC29 PIC29";
+    QTest::newRow("5: band 1 and black") << "RadioButton2" << QList<int>{11, 40} << QStringList{"100 Ом", "", ""}
+                                         << "PIC18 PIC29 PIC29 PIC17 PIC29 PIC29";
+    QTest::newRow("5: zeros and orange") << "RadioButton2" << QList<int>{10, 20, 30, 43}
+                                         << QStringList{"0 кОм", "", ""} << "PIC17 PIC17 PIC17 PIC20 PIC29 PIC29";
+    QTest::newRow("5: gold multiplier, grey tolerance") << "RadioButton2" << QList<int>{14, 27, 35, 410, 55}
+                                                        << QStringList{"47,5 Ом", "0.05%", ""}
+                                                        << "PIC21 PIC24 PIC22 PIC27 PIC25 PIC29";
+    QTest::newRow("6: coefficient") << "RadioButton3" << QList<int>{12, 22, 30, 41, 50, 60}
+                                    << QStringList{"2,2 кОм", "1%", "100"} << "PIC19 PIC19 PIC17 PIC18 PIC18 PIC18";
+    QTest::newRow("6: blue coefficient, silver tolerance") << "RadioButton3" << QList<int>{64, 57}
+                                                           << QStringList{"0 ", "10%", "10"}
+                                                           << "PIC29 PIC29 PIC29 PIC29 PIC28 PIC23";
+    // With 4 bands the gold and silver of row 4 are tolerances, the moved swatches too.
+    QTest::newRow("4: row 4 moved") << "RadioButton1" << QList<int>{12, 22, 31, 48}
+                                    << QStringList{"220 Ом", "0.05%", ""} << "PIC19 PIC19 PIC18 PIC25 PIC29 PIC29";
+  }
+  void bandsToValue() {
+    QFETCH(QString, radio);
+    QFETCH(QList<int>, tags);
+    QFETCH(QStringList, labels);
+    QFETCH(QString, strips);
+    Click(child(radio));
+    for (int tag : tags) press({tag});
+    QCOMPARE((QStringList{text("Label10"), text("Label11"), text("Label12")}), labels);
+    QCOMPARE(this->strips(), strips);
+  }
+
+  void anyMouseButtonPicks() {
+    Click(child("RadioButton1"));
+    // The press picks, before any release.
+    QTest::mousePress(swatch(14), Qt::RightButton, Qt::NoModifier, QPoint(10, 7));
+    QCOMPARE(strips(), QString("PIC21 PIC29 PIC29 PIC29 PIC29 PIC29"));
+    QTest::mouseRelease(swatch(14), Qt::RightButton, Qt::NoModifier, QPoint(10, 7));
+    QTest::mouseClick(swatch(27), Qt::MiddleButton, Qt::NoModifier, QPoint(10, 7));
+    QCOMPARE(strips(), QString("PIC21 PIC24 PIC29 PIC29 PIC29 PIC29"));
+    QCOMPARE(swatch(14)->cursor().shape(), Qt::PointingHandCursor);
+  }
+
+  void swatchesRearrangePerBandCount() {
+    Click(child("RadioButton1"));
+    for (int tag : {310, 311}) QVERIFY(!swatch(tag)->isHidden());
+    for (int tag : {40, 43, 44, 49, 50, 57, 60, 66}) QVERIFY(swatch(tag)->isHidden());
+    QList<int> lefts;
+    for (int tag : {41, 42, 45, 46, 47, 48, 410, 411}) lefts.append(swatch(tag)->x());
+    QCOMPARE(lefts, (QList<int>{105, 127, 149, 171, 193, 215, 237, 259}));
+
+    Click(child("RadioButton2"));
+    for (int tag : {310, 311, 60, 66}) QVERIFY(swatch(tag)->isHidden());
+    for (int tag : {40, 43, 44, 49, 50, 57}) QVERIFY(!swatch(tag)->isHidden());
+    lefts.clear();
+    for (int tag : {41, 42, 45, 46, 47, 48, 410, 411}) lefts.append(swatch(tag)->x());
+    QCOMPARE(lefts, (QList<int>{127, 149, 215, 237, 259, 281, 325, 347}));
+
+    Click(child("RadioButton3"));
+    for (int tag : {60, 66, 50}) QVERIFY(!swatch(tag)->isHidden());
+    for (int tag : {310, 311}) QVERIFY(swatch(tag)->isHidden());
+  }
+
+  void newBandCountForgetsTheReading() {
+    Click(child("RadioButton1"));
+    press({14, 27, 32, 410});
+    Click(child("RadioButton2"));
+    QCOMPARE(strips(), QString("PIC29 PIC29 PIC29 PIC29 PIC29 PIC29"));
+    QCOMPARE((QStringList{text("Label10"), text("Label11"), text("Label12")}), (QStringList{"", "", ""}));
+    press({40});
+    QCOMPARE(text("Label10"), QString("0 Ом"));
+  }
+
+  void chosenBandCountClickedAgainChangesNothing() {
+    Click(child("RadioButton1"));
+    press({14, 27, 32});
+    Click(child("RadioButton1"));
+    QCOMPARE(text("Label10"), QString("4,7 кОм"));
+    QCOMPARE(strips(), QString("PIC21 PIC24 PIC19 PIC29 PIC29 PIC29"));
+  }
+
+  // Clear keeps the band count; the tolerance label then shows the empty tolerance.
+  void clearKeepsTheBandCount() {
+    Click(child("RadioButton1"));
+    press({14, 27, 32, 410});
+    Click(child("Button1"));
+    QCOMPARE(strips(), QString("PIC29 PIC29 PIC29 PIC29 PIC29 PIC29"));
+    QCOMPARE((QStringList{text("Label10"), text("Label11"), text("Label12")}), (QStringList{"", "", ""}));
+    QVERIFY(child<QRadioButton>("RadioButton1")->isChecked());
+    press({11});
+    QCOMPARE(text("Label10"), QString("10 "));
+    QCOMPARE(text("Label11"), QString());
+    QCOMPARE(strips(), QString("PIC18 PIC29 PIC29 PIC29 PIC29 PIC29"));
+  }
+
+  void balloonsFollowTheMouse_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("balloon");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Label7") << 0 << "Label7" << "CoolHint2KControl3" << "Номинал сопротивления";
+    QTest::newRow("Label8") << 0 << "Label8" << "CoolHint2KControl2" << "Процентный разброс относительно номинала";
+    QTest::newRow("Label9") << 0 << "Label9" << "CoolHint2KControl1"
+                            << "ТКС- температурный коэффициен сопротивления";
+    QTest::newRow("L7") << 1 << "L7" << "CoolHint2KControl6" << "Номинал сопротивления";
+    QTest::newRow("L8") << 1 << "L8" << "CoolHint2KControl5" << "Процентный разброс относительно номинала";
+    QTest::newRow("L9") << 1 << "L9" << "CoolHint2KControl4" << "ТКС- температурный коэффициен сопротивления";
+  }
+  void balloonsFollowTheMouse() {
+    QFETCH(int, tab);
+    QFETCH(QString, caption);
+    QFETCH(QString, balloon);
+    QFETCH(QString, text);
+    showTab(tab);
+    QWidget* hint = child(balloon);
+    QCOMPARE(hint->property("text").toString(), text);
+    QVERIFY(hint->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QTest::mouseMove(window, QPoint(5, 200));
+    QTest::mouseMove(child(caption), QPoint(3, 3));
+    QTRY_VERIFY(hint->isVisible());
+    // The mouse moving on over the caption keeps it.
+    QTest::mouseMove(child(caption), QPoint(6, 4));
+    QVERIFY(hint->isVisible());
+    QTest::mouseMove(window, QPoint(5, 200));
+    QTRY_VERIFY(!hint->isVisible());
+  }
+
+  // Value to bands: the band count, unit, tolerance and coefficient chosen, then the value typed.
+  void valueToBands_data() {
+    QTest::addColumn<QString>("radio");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("tolerance");
+    QTest::addColumn<QString>("coefficient");  // empty: none picked
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("radioAfter");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QString>("strips");
+    QTest::newRow("4: 47 kOhm") << "RB1" << "кОм" << "10%" << "" << "47" << "RB1"
+                                << QStringList{"47 кОм", "10%", ""} << "PIC21 PIC24 PIC20 PIC28 PIC29 PIC29";
+    QTest::newRow("4: 4,7 kOhm") << "RB1" << "кОм" << "5%" << "" << "4,7" << "RB1"
+                                 << QStringList{"4,7 кОм", "5%", ""} << "PIC21 PIC24 PIC19 PIC27 PIC29 PIC29";
+    QTest::newRow("4: 0,5 Ohm") << "RB1" << "Ом" << "1%" << "" << "0,5" << "RB1"
+                                << QStringList{"0,5 Ом", "1%", ""} << "PIC22 PIC17 PIC28 PIC18 PIC29 PIC29";
+    QTest::newRow("5: 4,7 kOhm") << "RB2" << "кОм" << "2%" << "" << "4,7" << "RB2"
+                                 << QStringList{"4,7 кОм", "2%", ""} << "PIC21 PIC24 PIC17 PIC18 PIC19 PIC29";
+    QTest::newRow("5: 0,5 kOhm") << "RB2" << "кОм" << "0.5%" << "" << "0,5" << "RB2"
+                                 << QStringList{"0,5 кОм", "0.5%", ""} << "PIC22 PIC17 PIC17 PIC17 PIC22 PIC29";
+    QTest::newRow("6: 68 kOhm") << "RB3" << "кОм" << "1%" << "100" << "68" << "RB3"
+                                << QStringList{"68 кОм", "1%", "100"} << "PIC23 PIC25 PIC17 PIC19 PIC18 PIC18";
+    QTest::newRow("4 to 5: 472 Ohm") << "RB1" << "Ом" << "10%" << "" << "472" << "RB2"
+                                     << QStringList{"472 Ом", "10%", ""} << "PIC21 PIC24 PIC19 PIC17 PIC28 PIC29";
+    QTest::newRow("4 to 5: 470 GOhm") << "RB1" << "гОм" << "0.1%" << "" << "470" << "RB2"
+                                      << QStringList{"470 гОм", "0.1%", ""} << "PIC21 PIC24 PIC17 PIC26 PIC24 PIC29";
+    QTest::newRow("4 to 5: 12,5 Ohm") << "RB1" << "Ом" << "0.25%" << "" << "12,5" << "RB2"
+                                      << QStringList{"12,5 Ом", "0.25%", ""} << "PIC18 PIC19 PIC22 PIC27 PIC23 PIC29";
+    QTest::newRow("6 to 4: 0,5 Ohm") << "RB3" << "Ом" << "5%" << "50" << "0,5" << "RB1"
+                                     << QStringList{"0,5 Ом", "5%", ""} << "PIC22 PIC17 PIC28 PIC27 PIC29 PIC29";
+  }
+  void valueToBands() {
+    QFETCH(QString, radio);
+    QFETCH(QString, unit);
+    QFETCH(QString, tolerance);
+    QFETCH(QString, coefficient);
+    QFETCH(QString, value);
+    QFETCH(QString, radioAfter);
+    QFETCH(QStringList, labels);
+    QFETCH(QString, strips);
+    showTab(1);
+    Click(child(radio));
+    Pick(child<QComboBox>("CB2"), unit);
+    Pick(child<QComboBox>("CB3"), tolerance);
+    if (!coefficient.isEmpty()) Pick(child<QComboBox>("CB4"), coefficient);
+    typeValue(value);
+    QCOMPARE(child("E1")->property("text").toString(), value);
+    QVERIFY(child<QRadioButton>(radioAfter)->isChecked());
+    QCOMPARE(child<QComboBox>("CB4")->isEnabled(), radioAfter == "RB3");
+    QCOMPARE(answer(), labels);
+    QCOMPARE(this->strips(), strips);
+  }
+
+  // Each text is typed key by key after an accepted one; the rejected one changes nothing.
+  void rejectedTextsChangeNothing_data() {
+    QTest::addColumn<QString>("accepted");
+    QTest::addColumn<QString>("more");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("strips");
+    QTest::newRow("four digits") << "123" << "4" << "123 Ом" << "PIC18 PIC19 PIC20 PIC17 PIC28 PIC29";
+    QTest::newRow("two decimals") << "1,2" << "5" << "1,2 Ом" << "PIC18 PIC19 PIC17 PIC28 PIC28 PIC29";
+    QTest::newRow("two digits and a comma") << "12" << "," << "12 Ом" << "PIC18 PIC19 PIC17 PIC27 PIC28 PIC29";
+  }
+  void rejectedTextsChangeNothing() {
+    QFETCH(QString, accepted);
+    QFETCH(QString, more);
+    QFETCH(QString, value);
+    QFETCH(QString, strips);
+    showTab(1);
+    Click(child("RB2"));
+    typeValue(accepted);
+    Type(child("E1"), more);
+    QCOMPARE(child<QLineEdit>("E1")->text(), accepted + more);
+    QCOMPARE(answer(), (QStringList{value, "10%", ""}));
+    QCOMPARE(this->strips(), strips);
+  }
+
+  // The empty field keeps the last value's bands; another unit moves its multiplier.
+  void emptyFieldRepaintsTheLastValue() {
+    showTab(1);
+    Click(child("RB1"));
+    Pick(child<QComboBox>("CB2"), "кОм");
+    typeValue("47");
+    Erase(child("E1"));
+    QCOMPARE(answer(), (QStringList{"", "10%", ""}));
+    QCOMPARE(strips(), QString("PIC21 PIC24 PIC20 PIC28 PIC29 PIC29"));
+    Pick(child<QComboBox>("CB2"), "мОм");
+    QCOMPARE(strips(), QString("PIC21 PIC24 PIC23 PIC28 PIC29 PIC29"));
+    Pick(child<QComboBox>("CB3"), "2%");
+    QCOMPARE(answer(), (QStringList{"", "10%", ""}));
+    QCOMPARE(strips(), QString("PIC21 PIC24 PIC23 PIC19 PIC29 PIC29"));
+  }
+
+  // Codes worked out for 4 bands are not painted as 5-band codes.
+  void newBandCountForgetsTheValue() {
+    showTab(1);
+    Click(child("RB1"));
+    Pick(child<QComboBox>("CB2"), "кОм");
+    typeValue("47");
+    Erase(child("E1"));
+    Click(child("RB2"));
+    Pick(child<QComboBox>("CB3"), "5%");
+    QCOMPARE(strips(), QString("PIC21 PIC24 PIC20 PIC28 PIC27 PIC29"));
+  }
+
+  // Each tab has its own band count: choosing one leaves the other tab's as it was.
+  void tabsKeepTheirOwnBandCounts() {
+    Click(child("RadioButton2"));
+    showTab(1);
+    Click(child("RB1"));
+    QVERIFY(child<QRadioButton>("RadioButton2")->isChecked());
+    QVERIFY(child<QRadioButton>("RB1")->isChecked());
+    showTab(0);
+    press({11, 20, 30, 40});
+    QCOMPARE(text("Label10"), QString("100 Ом"));
+  }
+
+  void coefficientStripGoesPlainWithTheList() {
+    showTab(1);
+    Click(child("RB3"));
+    QVERIFY(child<QComboBox>("CB4")->isEnabled());
+    Pick(child<QComboBox>("CB4"), "50");
+    QCOMPARE(child<PictureBox>("I6")->resourceName(), QString("PIC19"));
+    QCOMPARE(answer(), (QStringList{"", "", "50"}));
+    Click(child("RB2"));
+    QVERIFY(!child<QComboBox>("CB4")->isEnabled());
+    QCOMPARE(child<PictureBox>("I6")->resourceName(), QString("PIC29"));
+  }
+
+  void sixBandsWithoutCoefficient() {
+    showTab(1);
+    Click(child("RB3"));
+    typeValue("47");
+    QCOMPARE(answer(), (QStringList{"47 Ом", "10%", ""}));
+    QCOMPARE(strips(), QString("PIC21 PIC24 PIC17 PIC27 PIC28 PIC29"));
+  }
+
+  void clearResetsTheSecondTab() {
+    showTab(1);
+    Click(child("RB3"));
+    Pick(child<QComboBox>("CB2"), "кОм");
+    Pick(child<QComboBox>("CB3"), "1%");
+    Pick(child<QComboBox>("CB4"), "25");
+    typeValue("33");
+    Click(child("Button1"));
+    QCOMPARE(child<QLineEdit>("E1")->text(), QString());
+    QCOMPARE(child<QComboBox>("CB3")->currentText(), QString("10%"));
+    QCOMPARE(child<QComboBox>("CB4")->currentText(), QString());
+    QCOMPARE(child<QComboBox>("CB2")->currentText(), QString("кОм"));
+    QVERIFY(child<QRadioButton>("RB3")->isChecked());
+    QCOMPARE(answer(), (QStringList{"", "", ""}));
+    QCOMPARE(strips(), QString("PIC29 PIC29 PIC29 PIC29 PIC29 PIC29"));
+    // No digit band comes back: only the tolerance is painted.
+    Pick(child<QComboBox>("CB3"), "5%");
+    QCOMPARE(strips(), QString("PIC29 PIC29 PIC29 PIC29 PIC27 PIC29"));
+    // The coefficient list stays without text when it loses the focus.
+    child("CB4")->setFocus();
+    child("E1")->setFocus();
+    QCOMPARE(child<QComboBox>("CB4")->currentText(), QString());
+  }
+
+  // Lists change by pick or arrow key only; a typed character neither types nor searches.
+  void listsTakeArrowsNotCharacters() {
+    showTab(1);
+    Click(child("RB1"));
+    typeValue("47");
+    auto* units = child<QComboBox>("CB2");
+    units->setFocus();
+    QTest::keyClick(units, Qt::Key_Down);
+    QCOMPARE(units->currentText(), QString("кОм"));
+    QCOMPARE(text("L10"), QString("47 кОм"));
+    QCOMPARE(child<PictureBox>("I3")->resourceName(), QString("PIC20"));
+    auto* tolerances = child<QComboBox>("CB3");
+    tolerances->setFocus();
+    QTest::keyClicks(tolerances, "5");
+    QCOMPARE(tolerances->currentText(), QString("10%"));
+  }
+
+  void typingIsFiltered_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("a point") << "4.7" << "4,7" << "4,7 Ом";
+    QTest::newRow("letters") << "4a7" << "47" << "47 Ом";
+    QTest::newRow("cut to four characters") << "12,34" << "12,3" << "12,3 Ом";
+  }
+  void typingIsFiltered() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, value);
+    showTab(1);
+    Click(child("RB2"));
+    typeValue(typed);
+    QCOMPARE(child<QLineEdit>("E1")->text(), shown);
+    QCOMPARE(text("L10"), value);
+  }
+
+  // The field cut to its limit: a separator typed in front of three digits.
+  void filteredTextNeverPassesTheLimit() {
+    showTab(1);
+    Click(child("RB2"));
+    typeValue("123");
+    auto* field = child<QLineEdit>("E1");
+    field->setCursorPosition(0);
+    Type(field, ",");
+    QCOMPARE(field->text(), QString("0,12"));
+    QCOMPARE(text("L10"), QString("123 Ом"));  // 0,12 is no accepted form
+  }
+
+  // Under a point locale the point is the decimal mark, and the value is read with it.
+  void pointSeparator() {
+    NumberInput::SetDecimalSeparator(u'.');
+    showTab(1);
+    Click(child("RB1"));
+    Pick(child<QComboBox>("CB2"), "кОм");
+    typeValue("4,7");
+    QCOMPARE(child<QLineEdit>("E1")->text(), QString("4.7"));
+    QCOMPARE(text("L10"), QString("4.7 кОм"));
+    QCOMPARE(strips(), QString("PIC21 PIC24 PIC19 PIC28 PIC29 PIC29"));
+  }
+
+  void pasteConverts() {
+    showTab(1);
+    Click(child("RB1"));
+    QApplication::clipboard()->setText("33");
+    auto* field = child<QLineEdit>("E1");
+    field->setFocus();
+    field->paste();
+    QCOMPARE(text("L10"), QString("33 Ом"));
+    QCOMPARE(strips(), QString("PIC20 PIC20 PIC17 PIC28 PIC29 PIC29"));
+  }
+
+  void opensFromTheMenuAndStartsAfresh() {
+    delete window;
+    window = nullptr;
+    MainWindow main;
+    main.show();
+    main.findChild<QAction*>("N25")->trigger();
+    auto* first = qobject_cast<ResistorColourCodeWindow*>(TopLevel("TForm12"));
+    QVERIFY(first);
+    first->findChild<QRadioButton*>("RadioButton1")->click();
+    QTest::mouseClick(first->findChild<QWidget*>("S14"), Qt::LeftButton, Qt::NoModifier, QPoint(10, 7));
+    first->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(CountTopLevel("TForm12"), 0);
+    main.findChild<QAction*>("N25")->trigger();
+    window = qobject_cast<ResistorColourCodeWindow*>(TopLevel("TForm12"));
+    QVERIFY(window);
+    QVERIFY(!child<QRadioButton>("RadioButton1")->isChecked());
+    QCOMPARE(strips(), QString("PIC29 PIC29 PIC29 PIC29 PIC29 PIC29"));
+    press({14});
+    QCOMPARE(strips(), QString("PIC29 PIC29 PIC29 PIC29 PIC29 PIC29"));
+  }
+};
+
+QTEST_MAIN(ResistorColourCodeTest)
+#include "resistor_colour_code_test.moc"
