@@ -12,6 +12,7 @@
 #include "colourcode/ColourSwatch.h"
 #include "colourcode/ComponentBody.h"
 #include "framework/NumberInput.h"
+#include "framework/Colours.h"
 #include "framework/UnitSelector.h"
 
 ColourCodeWindow::ColourCodeWindow(ColourBands::Component component, int clientHeight, int pageHeight,
@@ -19,10 +20,7 @@ ColourCodeWindow::ColourCodeWindow(ColourBands::Component component, int clientH
     : FormWindow(parent), component_(component) {
   resize(590, clientHeight);
   // The window is white (the 3D highlight); the tabs keep the button face.
-  QPalette white = palette();
-  white.setColor(QPalette::Window, Qt::white);
-  setPalette(white);
-  setAutoFillBackground(true);
+  Colours::SetBackground(this, Colours::White);
 
   body = new ComponentBody(component, this);
 

@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QPainterPath>
 
+#include "framework/Colours.h"
+
 namespace {
 
 constexpr qreal kBeakDepth = 14;
@@ -23,6 +25,10 @@ HintBalloon::HintBalloon(const QString& name, const QString& text, const QRect& 
   label_->setGeometry(textRect);
   label_->setWordWrap(true);
   label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // Dark text on the pale fill, whatever the desktop's text colour.
+  QPalette palette = label_->palette();
+  palette.setColor(QPalette::WindowText, Colours::ReadableTextOn(kFill));
+  label_->setPalette(palette);
   hide();
 }
 

@@ -33,6 +33,9 @@ namespace {
 const QStringList kNotWindowItems{"N2", "N6", "N23", "N27", "SMD1"};
 
 QColor ShownBackground(const QWidget* widget) {
+  // A balloon paints its own pale fill behind its text.
+  if (widget->parentWidget() && widget->parentWidget()->objectName().startsWith("CoolHint2KControl"))
+    return QColor(255, 255, 225);
   for (const QWidget* w = widget; w; w = w->parentWidget())
     if (w->autoFillBackground() || w->isWindow()) return w->palette().color(QPalette::Window);
   return widget->palette().color(QPalette::Window);
@@ -52,7 +55,9 @@ QStringList UnreadableColours(const QWidget* window) {
     if (field->isVisibleTo(window) && field->isEnabled())
       check(field, field->palette().color(QPalette::Text), field->palette().color(QPalette::Base));
   for (const QLabel* label : window->findChildren<QLabel*>()) {
-    if (!label->isVisibleTo(window) || label->text().isEmpty()) continue;
+    // Hint balloons count although hidden: they show whenever the mouse is over their caption.
+    const bool balloon = label->parentWidget() && label->parentWidget()->objectName().startsWith("CoolHint2KControl");
+    if ((!label->isVisibleTo(window) && !balloon) || label->text().isEmpty()) continue;
     check(label, label->palette().color(QPalette::WindowText), ShownBackground(label));
   }
   return faults;
