@@ -38,6 +38,8 @@ void SetFieldColour(QWidget* field, Field colour) {
     case Field::Window:
       palette.setColor(QPalette::Base, normal.color(QPalette::Base));
       palette.setColor(QPalette::Text, normal.color(QPalette::Text));
+      // A disabled field stays white but keeps the style's greyed text, so it still looks disabled.
+      palette.setColor(QPalette::Disabled, QPalette::Text, normal.color(QPalette::Disabled, QPalette::Text));
       break;
     case Field::Yellow:
       palette.setColor(QPalette::Base, Yellow);

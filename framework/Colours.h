@@ -18,8 +18,8 @@ inline const QColor White{0xFF, 0xFF, 0xFF};
 
 enum class Field { Window, Yellow, Red };
 
-// A numeric field's background; Window is the style's normal field colour. Yellow and red fields
-// get dark text, the normal one the style's text colour.
+// A numeric field's background; Window is the style's normal field colour, disabled fields too.
+// Yellow and red fields get dark text, the normal one the style's text colour (greyed when disabled).
 void SetFieldColour(QWidget* field, Field colour);
 Field FieldColourOf(const QWidget* field);
 

@@ -45,6 +45,7 @@ class HighPassFilterTest : public QObject {
     QCOMPARE(d.ModeLabel("LC")->palette().color(QPalette::WindowText), QColor(0xFF, 0, 0));
     QVERIFY(d.Control<QRadioButton>("RadioButton1")->isChecked());
     QVERIFY(!d.Edit("R")->isEnabled() && !d.Combo("R")->isEnabled());
+    for (const char* quantity : {"C", "L", "F", "R"}) QVERIFY2(d.White(quantity), quantity);  // disabled R too
     d.CheckLayout();
   }
 

@@ -368,6 +368,35 @@ class LowPassFilterTest : public QObject {
     QCOMPARE(d.Combo("R")->currentText(), QString("Ом"));
   }
 
+  // Every field is clWindow at start and after Clear, the disabled one of the other mode too; a
+  // disabled field keeps the style's greyed text.
+  void fieldsAreWhiteInBothModes_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("LC at start") << "" << false;
+    QTest::newRow("RC") << "RC" << false;
+    QTest::newRow("RC, solved and cleared") << "RC" << true;
+    QTest::newRow("LC, solved and cleared") << "LC" << true;
+  }
+
+  void fieldsAreWhiteInBothModes() {
+    QFETCH(QString, mode);
+    QFETCH(bool, cleared);
+    if (!mode.isEmpty()) d.ClickMode(mode);
+    if (cleared) {
+      d.Solve(mode, 0, {mode == "LC" ? "L" : "R", "1", "F", "1"});
+      QCOMPARE(d.YellowFields(), QStringList{"C"});
+      d.Clear();
+    }
+    const QPalette normal = QApplication::palette();
+    for (const char* quantity : {"C", "L", "F", "R"}) {
+      QLineEdit* field = d.Edit(quantity);
+      QCOMPARE(field->palette().color(QPalette::Base), normal.color(QPalette::Active, QPalette::Base));
+      const QPalette::ColorGroup group = field->isEnabled() ? QPalette::Active : QPalette::Disabled;
+      QCOMPARE(field->palette().color(QPalette::Text), normal.color(group, QPalette::Text));
+    }
+  }
+
   // 1E-300 uH at 1E-300 MHz wants a capacitance beyond a double: an error box, the field stays "0".
   void resultBeyondDoubleIsAnOverflow() {
     const QString tiny = "0," + QString(299, u'0') + "1";
