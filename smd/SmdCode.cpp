@@ -220,9 +220,11 @@ std::optional<std::u16string> EncodeEia96(Decimal value, Part part) {
 }
 
 // The value with R for the decimal point, no zero before it ("R47"), the fraction filled with zeros
-// up to three characters ("1R0", "R10"); nothing when it needs more than four.
-std::optional<std::u16string> EncodeRNotation(Decimal value) {
-  if (value.digits == 0) return std::nullopt;
+// up to three characters ("1R0", "R10"); nothing when it needs more than four. A jumper is "0R0" as
+// well as "000"; there is no capacitor of 0 pF.
+std::optional<std::u16string> EncodeRNotation(Decimal value, Part part) {
+  if (value.digits == 0)
+    return part == Part::Resistor ? std::optional<std::u16string>(u"0R0") : std::nullopt;
   const int count = DigitCount(value.digits);
   if (count + value.exponent > 3) return std::nullopt;
   const std::u16string digits = DigitText(value.digits);
@@ -254,7 +256,12 @@ std::optional<Reading> Decode(std::u16string_view code, Part part) {
   if (text.size() == 3 && digitCount == 2 && IsDigit(text[0]) && IsDigit(text[1])) {
     if (const std::optional<Reading> reading = Eia96(text, part)) return reading;
   }
-  if ((text.size() == 3 || text.size() == 4) && digitCount + 1 == text.size()) return RNotation(text);
+  if ((text.size() == 3 || text.size() == 4) && digitCount + 1 == text.size()) {
+    const std::optional<Reading> reading = RNotation(text);
+    // "0R0" is a jumper; like "000" it marks no capacitor.
+    if (reading && part == Part::Capacitor && reading->value.digits == 0) return std::nullopt;
+    return reading;
+  }
   return std::nullopt;
 }
 
@@ -308,7 +315,7 @@ Decimal Scaled(Decimal value, int powerOfTen) {
 
 Markings Encode(Decimal value, Part part) {
   value = Normalised(value);
-  return {EncodeThreeDigits(value, part), EncodeFourDigits(value, part), EncodeRNotation(value),
+  return {EncodeThreeDigits(value, part), EncodeFourDigits(value, part), EncodeRNotation(value, part),
           EncodeEia96(value, part)};
 }
 

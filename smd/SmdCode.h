@@ -51,7 +51,8 @@ std::optional<Decimal> ReadDecimal(std::u16string_view text);
 Decimal Scaled(Decimal value, int powerOfTen);
 
 // Every marking that writes `value` exactly; an empty optional for a scheme that cannot. Four digits
-// and EIA-96 are resistor schemes only. The R form is the shortest of three or four characters.
+// and EIA-96 are resistor schemes only. The R form is the shortest of three or four characters; zero
+// ohms is "0R0" besides "000" and "0000".
 struct Markings {
   std::optional<std::u16string> threeDigits;
   std::optional<std::u16string> fourDigits;
