@@ -24,12 +24,14 @@
 #include "smd/SmdWindow.h"
 #include "transformer/MainsTransformerWindow.h"
 
-// One more picture of a window: the fields named in `texts` get their texts, then the controls named
-// in `clicks` are clicked in order. Poses follow one another, each from where the last one left.
+// One more picture of a window: the controls named in `clicks` are clicked in order, the fields named
+// in `texts` get their texts, and then `answer` (if any) is clicked. Poses follow one another, each
+// from where the last one left the window.
 struct GalleryPose {
   const char* suffix;  // <class>-<suffix>.png
   const char* clicks[4];
   const char* texts[6][2] = {};  // {field, text}
+  const char* answer = nullptr;
 };
 
 struct GalleryWindow {
@@ -55,20 +57,21 @@ inline constexpr GalleryPose kHighPassPoses[] = {
 // One press that solves a field in each column, then the band-stop switch.
 inline constexpr GalleryPose kBandPoses[] = {
     {"solved",
-     {"Button1"},
-     {{"Edit1", "0"}, {"Edit2", "1"}, {"Edit3", "1"}, {"Edit4", "12665,1479552922"}, {"Edit5", "1"}, {"Edit6", "0"}}},
+     {},
+     {{"Edit1", "0"}, {"Edit2", "1"}, {"Edit3", "1"}, {"Edit4", "12665,1479552922"}, {"Edit5", "1"}, {"Edit6", "0"}},
+     "Button1"},
     {"band-stop", {"Label11"}},
 };
 inline constexpr GalleryPose kFerriteRingPoses[] = {
-    {"rule-broken", {"Button1"}, {{"Edit3", "10"}, {"Edit4", "12"}}},
+    {"rule-broken", {}, {{"Edit3", "10"}, {"Edit4", "12"}}, "Button1"},
 };
 inline constexpr GalleryPose kMultiLayerPoses[] = {
     {"turns", {"RadioButton2"}},
-    {"inductance", {"RadioButton1", "Button1"}, {{"Edit1", "100"}, {"Edit2", "30"}, {"Edit3", "10"}, {"Edit4", "20"}}},
+    {"inductance", {"RadioButton1"}, {{"Edit1", "100"}, {"Edit2", "30"}, {"Edit3", "10"}, {"Edit4", "20"}}, "Button1"},
 };
 // An inner side that breaks the rule: the warning and the result shown.
 inline constexpr GalleryPose kSpiralPoses[] = {
-    {"warning", {"Button1"}, {{"Edit1", "10"}, {"Edit2", "20"}, {"Edit3", "30"}, {"Edit4", "5"}}},
+    {"warning", {}, {{"Edit1", "10"}, {"Edit2", "20"}, {"Edit3", "30"}, {"Edit4", "5"}}, "Button1"},
 };
 // The longest result texts: a code read in the R form and a value in all schemes.
 inline constexpr GalleryPose kSmdPoses[] = {

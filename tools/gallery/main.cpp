@@ -135,10 +135,11 @@ int main(int argc, char** argv) {
     Settle();
     saved &= Save(window->grab().toImage(), folder, name);
     for (const GalleryPose& pose : entry.poses) {
-      for (const auto& [field, text] : pose.texts)
-        if (field) TypeInto(window, field, QString::fromUtf8(text));
       for (const char* control : pose.clicks)
         if (control) ClickControl(window, control);
+      for (const auto& [field, text] : pose.texts)
+        if (field) TypeInto(window, field, QString::fromUtf8(text));
+      if (pose.answer) ClickControl(window, pose.answer);
       Settle();
       saved &= Save(window->grab().toImage(), folder, name + QLatin1Char('-') + QLatin1String(pose.suffix));
     }
