@@ -145,6 +145,12 @@ class PrintedSpiralTest : public QObject {
     QTest::newRow("r = 8, negative") << QStringList{"25", "40", "60", "5"} << "-23,8849440231801" << true;
     // Dн is not checked against Dв.
     QTest::newRow("outer side below the inner") << QStringList{"10", "30", "10", "5"} << "1,53439787026038" << true;
+    // r is stored as a double: 5 / 38 and 99 / 14 rounded to 53 bits show in the last digit (kept
+    // extended they would give ...615 and ...675).
+    QTest::newRow("r = 5 / 38 stored") << QStringList{"36", "5", "28", "38"} << "1,62203467447614" << false;
+    QTest::newRow("r = 99 / 14 stored") << QStringList{"33", "99", "40", "14"} << "-3,63012748094673" << true;
+    // So is Dm: 17 + 1,74345677825294 halved loses its last bits (extended: 4,7483899297261).
+    QTest::newRow("Dm stored") << QStringList{"27", "17", "1,74345677825294", "3"} << "4,74838992972611" << true;
   }
 
   void computesTheInductance() {
