@@ -151,6 +151,9 @@ class PrintedSpiralTest : public QObject {
     QTest::newRow("r = 99 / 14 stored") << QStringList{"33", "99", "40", "14"} << "-3,63012748094673" << true;
     // So is Dm: 17 + 1,74345677825294 halved loses its last bits (extended: 4,7483899297261).
     QTest::newRow("Dm stored") << QStringList{"27", "17", "1,74345677825294", "3"} << "4,74838992972611" << true;
+    // The cube root of 27 is taken in extended precision, exactly 3 (the double root, a little
+    // above 3, gives 5,35323599999999).
+    QTest::newRow("cube root extended") << QStringList{"27", "20", "53", "3"} << "5,353236" << true;
   }
 
   void computesTheInductance() {
