@@ -240,6 +240,8 @@ class PrintedSpiralTest : public QObject {
         << QStringList{"10", "1" + QString(300, '0'), "30", "0," + QString(299, '0') + "1"} << kRuleBroken;
     // 1E310 cannot be stored.
     QTest::newRow("typed value too large") << QStringList{"10", "10", "1" + QString(310, '0'), "5"} << kRuleBroken;
+    // All four are read before any is tested: the zero turns do not spare the box.
+    QTest::newRow("too large, and no turns") << QStringList{"0", "10", "1" + QString(310, '0'), "5"} << kRuleBroken;
   }
 
   void errorsEndTheAnswerWithABox() {
