@@ -182,20 +182,32 @@ class PrintedSpiralTest : public QObject {
   }
 
   // r = 3.5 exactly: the result is computed, the label keeps whatever it showed.
+  void ratioOfExactlyThreeAndAHalfKeepsTheLabel_data() {
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("inductance");
+
+    QTest::newRow("7 / 2") << QStringList{"7", "7", "7,5", "2"} << "0,629854166789105";
+    // 0,0105 / 0,003 is a hair above 3.5 in extended precision; the stored double is 3.5.
+    QTest::newRow("3.5 once stored") << QStringList{"7", "0,0105", "7,5", "0,003"} << "0,326242739287557";
+  }
+
   void ratioOfExactlyThreeAndAHalfKeepsTheLabel() {
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, inductance);
+
     showWarning();
-    enter({"7", "7", "7,5", "2"});
+    enter(inputs);
     answer();
-    QCOMPARE(result()->text(), QString("0,629854166789105"));
+    QCOMPARE(result()->text(), inductance);
     QCOMPARE(rule()->text(), kRuleBroken);
     QVERIFY(ruleIsRed());
 
     enter({"10", "10", "30", "5"});
     answer();
     QVERIFY(ruleIsNormal());
-    enter({"7", "7", "7,5", "2"});
+    enter(inputs);
     answer();
-    QCOMPARE(result()->text(), QString("0,629854166789105"));
+    QCOMPARE(result()->text(), inductance);
     QCOMPARE(rule()->text(), kRuleKept);
     QVERIFY(ruleIsNormal());
   }
