@@ -145,6 +145,15 @@ class PrintedSpiralTest : public QObject {
     QTest::newRow("r = 8, negative") << QStringList{"25", "40", "60", "5"} << "-23,8849440231801" << true;
     // Dн is not checked against Dв.
     QTest::newRow("outer side below the inner") << QStringList{"10", "30", "10", "5"} << "1,53439787026038" << true;
+    // r is stored as a double: 5 / 38 and 99 / 14 rounded to 53 bits show in the last digit (kept
+    // extended they would give ...615 and ...675).
+    QTest::newRow("r = 5 / 38 stored") << QStringList{"36", "5", "28", "38"} << "1,62203467447614" << false;
+    QTest::newRow("r = 99 / 14 stored") << QStringList{"33", "99", "40", "14"} << "-3,63012748094673" << true;
+    // So is Dm: 17 + 1,74345677825294 halved loses its last bits (extended: 4,7483899297261).
+    QTest::newRow("Dm stored") << QStringList{"27", "17", "1,74345677825294", "3"} << "4,74838992972611" << true;
+    // The cube root of 27 is taken in extended precision, exactly 3 (the double root, a little
+    // above 3, gives 5,35323599999999).
+    QTest::newRow("cube root extended") << QStringList{"27", "20", "53", "3"} << "5,353236" << true;
   }
 
   void computesTheInductance() {
@@ -173,20 +182,32 @@ class PrintedSpiralTest : public QObject {
   }
 
   // r = 3.5 exactly: the result is computed, the label keeps whatever it showed.
+  void ratioOfExactlyThreeAndAHalfKeepsTheLabel_data() {
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("inductance");
+
+    QTest::newRow("7 / 2") << QStringList{"7", "7", "7,5", "2"} << "0,629854166789105";
+    // 0,0105 / 0,003 is a hair above 3.5 in extended precision; the stored double is 3.5.
+    QTest::newRow("3.5 once stored") << QStringList{"7", "0,0105", "7,5", "0,003"} << "0,326242739287557";
+  }
+
   void ratioOfExactlyThreeAndAHalfKeepsTheLabel() {
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, inductance);
+
     showWarning();
-    enter({"7", "7", "7,5", "2"});
+    enter(inputs);
     answer();
-    QCOMPARE(result()->text(), QString("0,629854166789105"));
+    QCOMPARE(result()->text(), inductance);
     QCOMPARE(rule()->text(), kRuleBroken);
     QVERIFY(ruleIsRed());
 
     enter({"10", "10", "30", "5"});
     answer();
     QVERIFY(ruleIsNormal());
-    enter({"7", "7", "7,5", "2"});
+    enter(inputs);
     answer();
-    QCOMPARE(result()->text(), QString("0,629854166789105"));
+    QCOMPARE(result()->text(), inductance);
     QCOMPARE(rule()->text(), kRuleKept);
     QVERIFY(ruleIsNormal());
   }
@@ -231,6 +252,8 @@ class PrintedSpiralTest : public QObject {
         << QStringList{"10", "1" + QString(300, '0'), "30", "0," + QString(299, '0') + "1"} << kRuleBroken;
     // 1E310 cannot be stored.
     QTest::newRow("typed value too large") << QStringList{"10", "10", "1" + QString(310, '0'), "5"} << kRuleBroken;
+    // All four are read before any is tested: the zero turns do not spare the box.
+    QTest::newRow("too large, and no turns") << QStringList{"0", "10", "1" + QString(310, '0'), "5"} << kRuleBroken;
   }
 
   void errorsEndTheAnswerWithABox() {

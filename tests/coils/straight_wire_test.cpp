@@ -130,6 +130,8 @@ class StraightWireTest : public QObject {
     QTest::newRow("L negative below 1E-4") << QStringList{"2,7", "1", "0"} << 3 << "-3,64404257444693E-6";
     QTest::newRow("D back from L") << QStringList{"100", "0", "0,0721034037197618"} << 2 << "1";
     QTest::newRow("D") << QStringList{"1000", "0", "1"} << 2 << "2,47875217666636";
+    // Worked in doubles the exponent would give 4,4596344376507.
+    QTest::newRow("D in extended") << QStringList{"968", "0", "0,848"} << 2 << "4,45963443765071";
     // e^-5001 is below the range of a double: an underflow, no error.
     QTest::newRow("D underflows") << QStringList{"1", "0", "1"} << 2 << "0";
     QTest::newRow("J back from L") << QStringList{"0", "1", "0,0721034037197618"} << 1 << "100";
@@ -252,6 +254,9 @@ class StraightWireTest : public QObject {
 
     NumberInput::AutoErase = true;
     answer();
+    // The solved field is not emptied, auto-erase or not.
+    Click(field(3));
+    QCOMPARE(field(3)->text(), QString("0,0721034037197618"));
     Click(field(1));
     QCOMPARE(field(1)->text(), QString());
     QCOMPARE(field(3)->text(), QString("0"));
@@ -275,15 +280,35 @@ class StraightWireTest : public QObject {
     QCOMPARE(field(1)->text(), QString("100"));
   }
 
-  // A length beyond the range of a double is the overflow box; the field keeps its "0".
-  void lengthBeyondTheRangeIsAnOverflow() {
-    enter({"0", "1", k1E308});
+  // All three texts are read before any test: a value too large for a double is the overflow box
+  // even where two zero fields would stop the answer, and nothing is marked as solved.
+  void typedValueTooLargeIsAnOverflow() {
+    enter({"0", "0", "1" + QString(310, '0')});
     BoxCatcher boxes;
     answer();
     QTRY_COMPARE(boxes.texts(), QStringList{"Floating point overflow."});
-    QCOMPARE(boxes.boxes().first().caption, QString("Калькулятор ЗОРТЕК"));
-    QCOMPARE(boxes.boxes().first().icon, QMessageBox::Critical);
+    QVERIFY(yellowFields().isEmpty());
+    QCOMPARE(solvedField(), 0);
+  }
+
+  // A length beyond the range of a double is the overflow box; the field keeps its "0". The length
+  // was already marked as sought, so the next answer puts a typed length back to "0" and stops.
+  void lengthBeyondTheRangeIsAnOverflow() {
+    enter({"0", "1", k1E308});
+    {
+      BoxCatcher boxes;
+      answer();
+      QTRY_COMPARE(boxes.texts(), QStringList{"Floating point overflow."});
+      QCOMPARE(boxes.boxes().first().caption, QString("Калькулятор ЗОРТЕК"));
+      QCOMPARE(boxes.boxes().first().icon, QMessageBox::Critical);
+    }
     QCOMPARE(field(1)->text(), QString("0"));
+    QVERIFY(yellowFields().isEmpty());
+    QCOMPARE(solvedField(), 1);
+
+    enter({"100", "1", "0"});
+    answer();
+    QCOMPARE(texts(), (QStringList{"0", "1", "0"}));
     QVERIFY(yellowFields().isEmpty());
   }
 };
