@@ -88,7 +88,9 @@ void MultiLayerCoilWindow::Clear() {
   state.L = 0;
 }
 
+// A field still disabled for want of a mode takes no click, so auto-erase cannot empty it.
 void MultiLayerCoilWindow::EditClick(int number) {
+  if (!Field(number)->isEnabled()) return;
   ui.Edit5->clear();
   CalcWindow::EditClick(number);
 }

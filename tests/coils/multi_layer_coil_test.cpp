@@ -306,6 +306,35 @@ class MultiLayerCoilTest : public QObject {
     for (int n = 1; n <= 4; ++n) QVERIFY(!field(n)->isEnabled());
   }
 
+  // A disabled field takes no click: auto-erase leaves its "0", so the answer still only paints,
+  // at program start and in a reopened window that keeps a mode.
+  void disabledFieldsTakeNoClicks_data() {
+    QTest::addColumn<bool>("reopened");
+    QTest::newRow("program start") << false;
+    QTest::newRow("reopened with a mode") << true;
+  }
+
+  void disabledFieldsTakeNoClicks() {
+    QFETCH(bool, reopened);
+
+    if (reopened) {
+      Click(radio(1));
+      window->close();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      open();
+    }
+    NumberInput::AutoErase = true;
+    for (int n = 1; n <= 4; ++n) Click(field(n));
+    QCOMPARE(inputs(), QStringList(4, "0"));
+
+    BoxCatcher boxes;
+    answer();
+    QTest::qWait(20);
+    QVERIFY(boxes.boxes().isEmpty());
+    QCOMPARE(inputs(), QStringList(4, "0"));
+    QCOMPARE(resultYellow(), !reopened);
+  }
+
   // A click empties the result (its colour stays); auto-erase empties the clicked field as well.
   void clickEmptiesTheResult_data() {
     QTest::addColumn<bool>("autoErase");
