@@ -1,5 +1,7 @@
 #include "coils/MultiLayerCoilWindow.h"
 
+#include <QApplication>
+
 #include "framework/CheckedMath.h"
 #include "framework/Colours.h"
 #include "framework/NumberInput.h"
@@ -20,6 +22,12 @@ const QString kInductanceCaption = QStringLiteral("Индуктивность L 
 MultiLayerCoilWindow::MultiLayerCoilWindow(QWidget* parent) : CalcWindow(parent) {
   ui.setupUi(this);
   AddFields({ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit4});
+  // Waiting for a mode, a field keeps the normal field colour; only its text greys.
+  for (QLineEdit* field : InputFields()) {
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Base, QApplication::palette(field).color(QPalette::Active, QPalette::Base));
+    field->setPalette(palette);
+  }
   AddOutputField(ui.Edit5);
   ConnectButtons(ui.Button1, ui.Button2);
   connect(ui.RadioButton1, &QRadioButton::toggled, this, [this](bool on) {

@@ -83,12 +83,14 @@ class MultiLayerCoilTest : public QObject {
     for (const QString& caption : {kTurns, kInductance})
       QVERIFY(label(1)->fontMetrics().horizontalAdvance(caption) <= label(1)->width());
 
-    // No mode: empty captions, the inputs disabled at "0", the result empty and read-only.
+    // No mode: empty captions, the inputs disabled at "0" in the normal field colour, the result
+    // empty and read-only.
     QCOMPARE(label(1)->text(), QString());
     QCOMPARE(label(5)->text(), QString());
     for (int n = 1; n <= 4; ++n) {
       QCOMPARE(field(n)->text(), QString("0"));
       QVERIFY(!field(n)->isEnabled());
+      QCOMPARE(field(n)->palette().color(QPalette::Base), QApplication::palette(field(n)).color(QPalette::Base));
     }
     QCOMPARE(result()->text(), QString());
     QVERIFY(result()->isReadOnly());
