@@ -172,6 +172,10 @@ class MultiLayerCoilTest : public QObject {
     // t = 10, D = 20, k = 2.125.
     QTest::newRow("inductance") << 1 << QStringList{"100", "30", "10", "20"} << "94,1176470588235";
     QTest::newRow("inductance, fractions") << 1 << QStringList{"37", "12,5", "6", "8"} << "7,08567485822306";
+    // The mean diameter D and the form factor k are held as doubles between the steps, which shows
+    // in the last digit: exactly 85,631864983001457... and 10,582786218211648...
+    QTest::newRow("inductance, D a double") << 1 << QStringList{"65", "19,8", "12,5", "2"} << "85,6318649830014";
+    QTest::newRow("inductance, k a double") << 1 << QStringList{"27", "44", "19,1", "36,6"} << "10,5827862182117";
     // Dв above Dн: k = 17/24 is still positive.
     QTest::newRow("inductance, inner above outer") << 1 << QStringList{"50", "10", "20", "10"} << "52,9411764705882";
     // t = -4, D = 5, k = -0.4: the inductance comes out negative and is shown so.
