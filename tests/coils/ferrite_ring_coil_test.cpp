@@ -140,7 +140,7 @@ class FerriteRingCoilTest : public QObject {
     // Exactly 4,619098674521354...: S and Δ are held as doubles; kept in extended precision they
     // would round up the last digit.
     QTest::newRow("inductance, S and Delta doubles") << QStringList{"19", "12", "43", "24,9", "10", "0"} << 6
-                                                 << "4,61909867452135";
+                                                     << "4,61909867452135";
     QTest::newRow("turns") << QStringList{"0", "2000", "20", "10", "5", kL} << 1 << "9,99999999999999";
     QTest::newRow("permeability") << QStringList{"10", "0", "20", "10", "5", "100"} << 2 << "1500";
     QTest::newRow("outer diameter") << QStringList{"10", "2000", "0", "10", "5", kL} << 3 << "20";
