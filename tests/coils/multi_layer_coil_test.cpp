@@ -312,6 +312,23 @@ class MultiLayerCoilTest : public QObject {
     for (int n = 1; n <= 4; ++n) QVERIFY(!field(n)->isEnabled());
   }
 
+  // Clear before any mode takes the yellow off the result; the fields stay disabled and look it:
+  // the normal field colour with the greyed text.
+  void clearBeforeAMode() {
+    answer();
+    QVERIFY(resultYellow());
+    Click(button(2));
+    QVERIFY(!resultYellow());
+    QCOMPARE(result()->text(), QString());
+    const QPalette normal = QApplication::palette(field(1));
+    for (int n = 1; n <= 4; ++n) {
+      QCOMPARE(field(n)->text(), QString("0"));
+      QVERIFY(!field(n)->isEnabled());
+      QCOMPARE(field(n)->palette().color(QPalette::Base), normal.color(QPalette::Active, QPalette::Base));
+      QCOMPARE(field(n)->palette().color(QPalette::Text), normal.color(QPalette::Disabled, QPalette::Text));
+    }
+  }
+
   // A disabled field takes no click: auto-erase leaves its "0", so the answer still only paints,
   // at program start and in a reopened window that keeps a mode.
   void disabledFieldsTakeNoClicks_data() {
