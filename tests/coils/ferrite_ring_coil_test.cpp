@@ -137,11 +137,18 @@ class FerriteRingCoilTest : public QObject {
     QTest::newRow("inductance, fractions") << QStringList{"7,5", "600", "31,5", "19", "12,7", "0"} << 6
                                            << "42,4381188118812";
     QTest::newRow("small inductance") << QStringList{"3", "1", "2", "1", "1", "0"} << 6 << "0,0012";
+    // Exactly 4,619098674521354...: S and Δ are held as doubles; kept in extended precision they
+    // would round up the last digit.
+    QTest::newRow("inductance, S and Delta doubles") << QStringList{"19", "12", "43", "24,9", "10", "0"} << 6
+                                                     << "4,61909867452135";
     QTest::newRow("turns") << QStringList{"0", "2000", "20", "10", "5", kL} << 1 << "9,99999999999999";
     QTest::newRow("permeability") << QStringList{"10", "0", "20", "10", "5", "100"} << 2 << "1500";
     QTest::newRow("outer diameter") << QStringList{"10", "2000", "0", "10", "5", kL} << 3 << "20";
     QTest::newRow("outer diameter, other hole") << QStringList{"10", "2000", "0", "15", "5", kL} << 3
                                                 << "29,9999999999999";
+    // Exactly 15,87377162938554...: g is held as a double before the diameter is formed from it.
+    QTest::newRow("outer diameter, g a double") << QStringList{"33,1", "6", "0", "8,8", "32,5", "24,5"} << 3
+                                                << "15,8737716293856";
     // g = 0.5: the ring cannot have this inductance; the negative diameter is shown as it is.
     QTest::newRow("negative outer diameter") << QStringList{"10", "20", "0", "10", "5", "8"} << 3 << "-30";
     QTest::newRow("inner diameter") << QStringList{"10", "2000", "20", "0", "5", kL} << 4 << "10";

@@ -83,12 +83,14 @@ class MultiLayerCoilTest : public QObject {
     for (const QString& caption : {kTurns, kInductance})
       QVERIFY(label(1)->fontMetrics().horizontalAdvance(caption) <= label(1)->width());
 
-    // No mode: empty captions, the inputs disabled at "0", the result empty and read-only.
+    // No mode: empty captions, the inputs disabled at "0" in the normal field colour, the result
+    // empty and read-only.
     QCOMPARE(label(1)->text(), QString());
     QCOMPARE(label(5)->text(), QString());
     for (int n = 1; n <= 4; ++n) {
       QCOMPARE(field(n)->text(), QString("0"));
       QVERIFY(!field(n)->isEnabled());
+      QCOMPARE(field(n)->palette().color(QPalette::Base), QApplication::palette(field(n)).color(QPalette::Base));
     }
     QCOMPARE(result()->text(), QString());
     QVERIFY(result()->isReadOnly());
@@ -170,6 +172,10 @@ class MultiLayerCoilTest : public QObject {
     // t = 10, D = 20, k = 2.125.
     QTest::newRow("inductance") << 1 << QStringList{"100", "30", "10", "20"} << "94,1176470588235";
     QTest::newRow("inductance, fractions") << 1 << QStringList{"37", "12,5", "6", "8"} << "7,08567485822306";
+    // The mean diameter D and the form factor k are held as doubles between the steps, which shows
+    // in the last digit: exactly 85,631864983001457... and 10,582786218211648...
+    QTest::newRow("inductance, D a double") << 1 << QStringList{"65", "19,8", "12,5", "2"} << "85,6318649830014";
+    QTest::newRow("inductance, k a double") << 1 << QStringList{"27", "44", "19,1", "36,6"} << "10,5827862182117";
     // Dв above Dн: k = 17/24 is still positive.
     QTest::newRow("inductance, inner above outer") << 1 << QStringList{"50", "10", "20", "10"} << "52,9411764705882";
     // t = -4, D = 5, k = -0.4: the inductance comes out negative and is shown so.
@@ -304,6 +310,52 @@ class MultiLayerCoilTest : public QObject {
     QVERIFY(resultYellow());
     QCOMPARE(inputs(), QStringList(4, "0"));
     for (int n = 1; n <= 4; ++n) QVERIFY(!field(n)->isEnabled());
+  }
+
+  // Clear before any mode takes the yellow off the result; the fields stay disabled and look it:
+  // the normal field colour with the greyed text.
+  void clearBeforeAMode() {
+    answer();
+    QVERIFY(resultYellow());
+    Click(button(2));
+    QVERIFY(!resultYellow());
+    QCOMPARE(result()->text(), QString());
+    const QPalette normal = QApplication::palette(field(1));
+    for (int n = 1; n <= 4; ++n) {
+      QCOMPARE(field(n)->text(), QString("0"));
+      QVERIFY(!field(n)->isEnabled());
+      QCOMPARE(field(n)->palette().color(QPalette::Base), normal.color(QPalette::Active, QPalette::Base));
+      QCOMPARE(field(n)->palette().color(QPalette::Text), normal.color(QPalette::Disabled, QPalette::Text));
+    }
+  }
+
+  // A disabled field takes no click: auto-erase leaves its "0", so the answer still only paints,
+  // at program start and in a reopened window that keeps a mode.
+  void disabledFieldsTakeNoClicks_data() {
+    QTest::addColumn<bool>("reopened");
+    QTest::newRow("program start") << false;
+    QTest::newRow("reopened with a mode") << true;
+  }
+
+  void disabledFieldsTakeNoClicks() {
+    QFETCH(bool, reopened);
+
+    if (reopened) {
+      Click(radio(1));
+      window->close();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      open();
+    }
+    NumberInput::AutoErase = true;
+    for (int n = 1; n <= 4; ++n) Click(field(n));
+    QCOMPARE(inputs(), QStringList(4, "0"));
+
+    BoxCatcher boxes;
+    answer();
+    QTest::qWait(20);
+    QVERIFY(boxes.boxes().isEmpty());
+    QCOMPARE(inputs(), QStringList(4, "0"));
+    QCOMPARE(resultYellow(), !reopened);
   }
 
   // A click empties the result (its colour stays); auto-erase empties the clicked field as well.
