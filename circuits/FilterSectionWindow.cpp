@@ -30,8 +30,6 @@ void FilterSectionWindow::BuildSection(const Controls& controls, const Traits& t
   AddField(ui_.L, 2);
   AddField(ui_.F, 3);
   AddField(ui_.R, 4);
-  // clWindow from the start, also the field that the mode disables, as Clear leaves them.
-  for (QLineEdit* field : {ui_.C, ui_.L, ui_.F, ui_.R}) Colours::SetFieldColour(field, Colours::Field::Window);
   for (QComboBox* selector : {ui_.unitC, ui_.unitL, ui_.unitF, ui_.unitR}) AddUnitSelector(selector);
   ConnectButtons(ui_.answer, ui_.clear);
 

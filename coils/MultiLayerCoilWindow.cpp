@@ -1,7 +1,5 @@
 #include "coils/MultiLayerCoilWindow.h"
 
-#include <QApplication>
-
 #include "framework/CheckedMath.h"
 #include "framework/Colours.h"
 #include "framework/NumberInput.h"
@@ -22,7 +20,6 @@ const QString kInductanceCaption = QStringLiteral("Индуктивность L 
 MultiLayerCoilWindow::MultiLayerCoilWindow(QWidget* parent) : CalcWindow(parent) {
   ui.setupUi(this);
   AddFields({ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit4});
-  ShowDisabledFieldsGreyed();
   AddOutputField(ui.Edit5);
   ConnectButtons(ui.Button1, ui.Button2);
   connect(ui.RadioButton1, &QRadioButton::toggled, this, [this](bool on) {
@@ -85,27 +82,13 @@ bool MultiLayerCoilWindow::ReadPositiveInput(double& value) {
 // The mode, the captions and the enabled fields stay.
 void MultiLayerCoilWindow::Clear() {
   CalcWindow::Clear();
-  ShowDisabledFieldsGreyed();  // the normal colour just set would make them look enabled
   ui.Edit5->clear();
   Colours::SetFieldColour(ui.Edit5, Colours::Field::Window);
   state.W = 0;
   state.L = 0;
 }
 
-// Waiting for a mode, a field keeps the normal field colour; only its text greys.
-void MultiLayerCoilWindow::ShowDisabledFieldsGreyed() {
-  for (QLineEdit* field : InputFields()) {
-    const QPalette& normal = QApplication::palette(field);
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Disabled, QPalette::Base, normal.color(QPalette::Active, QPalette::Base));
-    palette.setColor(QPalette::Disabled, QPalette::Text, normal.color(QPalette::Disabled, QPalette::Text));
-    field->setPalette(palette);
-  }
-}
-
-// A field still disabled for want of a mode takes no click, so auto-erase cannot empty it.
 void MultiLayerCoilWindow::EditClick(int number) {
-  if (!Field(number)->isEnabled()) return;
   ui.Edit5->clear();
   CalcWindow::EditClick(number);
 }

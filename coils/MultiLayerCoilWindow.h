@@ -39,7 +39,6 @@ class MultiLayerCoilWindow : public CalcWindow {
 
  private:
   void ChooseMode(Mode mode);
-  void ShowDisabledFieldsGreyed();
   // The three dimensions positive, then the value in Edit1 positive; false is a silent stop.
   bool ReadPositiveInput(double& value);
 

@@ -21,6 +21,8 @@ void CalcWindow::IgnoreFieldClicks() { fieldsTakeClicks_ = false; }
 void CalcWindow::AddField(QLineEdit* field, int number) {
   fields_.insert(number, field);
   inputs_.append(field);
+  // clWindow from the start, as after Clear: a field a mode disables stays white with greyed text.
+  Colours::SetFieldColour(field, Colours::Field::Window);
   field->setProperty("fieldNumber", number);
   field->installEventFilter(this);
   connect(field, &QLineEdit::textEdited, this, [this, field] { FilterUserEdit(field); });
@@ -60,7 +62,8 @@ bool CalcWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease) {
     auto* field = qobject_cast<QLineEdit*>(watched);
     const auto* mouse = static_cast<QMouseEvent*>(event);
-    const bool inputField = fieldsTakeClicks_ && field && inputs_.contains(field);
+    // A disabled field takes no click, as on the original platform.
+    const bool inputField = fieldsTakeClicks_ && field && field->isEnabled() && inputs_.contains(field);
     if (inputField && mouse->button() == Qt::LeftButton && field->rect().contains(mouse->position().toPoint()))
       EditClick(field->property("fieldNumber").toInt());
   }
