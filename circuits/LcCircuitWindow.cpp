@@ -61,7 +61,8 @@ void LcCircuitWindow::Answer() {
     if (!(s.C > 0) || !(s.L > 0)) return;
     s.SolvedField = 3;
     const long double product = static_cast<long double>(s.L) * s.C * s.mC * s.mL;
-    s.F = Checked::Store(Checked::Div(159 * s.mF, Checked::Sqrt(product)));
+    // Extended like every intermediate: 159 times the gigahertz multiplier 0.001 is no double.
+    s.F = Checked::Store(Checked::Div(159.0L * s.mF, Checked::Sqrt(product)));
     ShowResult(ui.Edit3, s.F);
   }
   ShowQuarterWave();
@@ -69,6 +70,6 @@ void LcCircuitWindow::Answer() {
 
 // The wavelength is 300 / f metres for f in megahertz.
 void LcCircuitWindow::ShowQuarterWave() {
-  const long double quarter = Checked::Div(300 * state.mF, 4 * static_cast<long double>(state.F));
+  const long double quarter = Checked::Div(300.0L * state.mF, 4 * static_cast<long double>(state.F));
   ui.Edit4->setText(NumberInput::NumberToText(Checked::Store(quarter)));
 }

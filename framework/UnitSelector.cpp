@@ -1,6 +1,7 @@
 #include "framework/UnitSelector.h"
 
 #include <QEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -22,6 +23,10 @@ class KeyGuard : public QObject {
           key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Delete;
       const bool shortcut = key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier);
       if (!key->text().isEmpty() && !navigation && !shortcut) return true;
+    } else if (event->type() == QEvent::InputMethod) {
+      // An input method (a desktop's Cyrillic layout, say) types through these events, not key presses.
+      const auto* input = static_cast<QInputMethodEvent*>(event);
+      if (!input->commitString().isEmpty() || !input->preeditString().isEmpty()) return true;
     } else if (event->type() == QEvent::FocusOut) {
       RestoreUnmatchedText(selector_);
     }

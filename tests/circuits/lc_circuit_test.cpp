@@ -205,6 +205,14 @@ class LcCircuitTest : public QObject {
         {"C in nF", {"0", "10", "5"}, {"нФ", "мкГн", "мГц"}, 1, "0,101124", "15"},
         {"C from F in GHz", {"0", "12", "0,015"}, {"пФ", "мкГн", "гГц"}, 1,
          text(25281 / (gigahertz * gigahertz * 12)), quarterWave(0.015, milli)},
+        // 159 and 300 times the gigahertz multiplier are extended products too: in double arithmetic
+        // the last digit of F and of the quarter wave come out one lower.
+        {"F in GHz, last digit", {"119", "10", "0"}, {"пФ", "мкГн", "гГц"}, 3, "0,00460917973343697",
+         "16,2718757647739"},
+        {"quarter wave in GHz, last digit", {"38", "3", "0"}, {"пФ", "мкГн", "гГц"}, 3, "0,0148917144041489",
+         "5,03635766605251"},
+        {"quarter wave in GHz from nF and mH", {"614", "68,887", "0"}, {"нФ", "мГн", "гГц"}, 3,
+         "7,73115361894144E-7", "97010,1018510988"},
         {"C below 1E-4", {"0", "1", "1000"}, {"пФ", "Гн", "мГц"}, 1, "2,5281E-8", "0,075"},
         {"L from C and F", {"100", "0", "5"}, {"пФ", "мкГн", "мГц"}, 2, "10,1124", "15"},
         {"L in mH", {"100", "0", "5"}, {"пФ", "мГн", "мГц"}, 2, "0,0101124", "15"},

@@ -139,21 +139,22 @@ class SingleLayerCoilTest : public QObject {
     QTest::addColumn<QChar>("separator");
     QTest::addColumn<int>("solved");
     QTest::addColumn<double>("about");  // the known value, to three digits
+    QTest::addColumn<QString>("shown");  // the result text, worked out apart in 64-bit-mantissa arithmetic
     QTest::addColumn<bool>("proportionRed");
     QTest::addColumn<bool>("fitRed");
 
-    QTest::newRow("inductance") << QStringList{"10", "10", "1", "10", "0"} << QChar(',') << 5 << 0.803 << false << false;
+    QTest::newRow("inductance") << QStringList{"10", "10", "1", "10", "0"} << QChar(',') << 5 << 0.803 << "0,803452855245684" << false << false;
     QTest::newRow("turns, from an emptied field, with a fraction")
-        << QStringList{"", "10", "1", "10", "0,8"} << QChar(',') << 1 << 9.98 << false << false;
-    QTest::newRow("former diameter") << QStringList{"10", "0", "1", "10", "0,8"} << QChar(',') << 2 << 9.97 << false << false;
-    QTest::newRow("wire diameter") << QStringList{"10", "10", "0", "10", "0,8"} << QChar(',') << 3 << 0.972 << false << false;
+        << QStringList{"", "10", "1", "10", "0,8"} << QChar(',') << 1 << 9.98 << "9,97848926109981" << false << false;
+    QTest::newRow("former diameter") << QStringList{"10", "0", "1", "10", "0,8"} << QChar(',') << 2 << 9.97 << "9,9715716062461" << false << false;
+    QTest::newRow("wire diameter") << QStringList{"10", "10", "0", "10", "0,8"} << QChar(',') << 3 << 0.972 << "0,971571606246101" << false << false;
     QTest::newRow("winding length, point separator")
-        << QStringList{"10", "10", "1", "0", "0,8"} << QChar('.') << 4 << 10.07 << false << false;
+        << QStringList{"10", "10", "1", "0", "0,8"} << QChar('.') << 4 << 10.07 << "10.065" << false << false;
     // J / D too small for the inductance: a negative length breaks both rules.
-    QTest::newRow("negative winding length") << QStringList{"1", "10", "1", "0", "1"} << QChar(',') << 4 << -4.939 << true << true;
+    QTest::newRow("negative winding length") << QStringList{"1", "10", "1", "0", "1"} << QChar(',') << 4 << -4.939 << "-4,939" << true << true;
     // The wire alone is thicker than the diameter the coil needs.
     QTest::newRow("negative former diameter")
-        << QStringList{"10", "0", "20", "10", "0,8"} << QChar(',') << 2 << -9.03 << false << true;
+        << QStringList{"10", "0", "20", "10", "0,8"} << QChar(',') << 2 << -9.03 << "-9,0284283937539" << false << true;
   }
 
   void solvesTheZeroField() {
@@ -161,6 +162,7 @@ class SingleLayerCoilTest : public QObject {
     QFETCH(QChar, separator);
     QFETCH(int, solved);
     QFETCH(double, about);
+    QFETCH(QString, shown);
     QFETCH(bool, proportionRed);
     QFETCH(bool, fitRed);
 
@@ -173,6 +175,7 @@ class SingleLayerCoilTest : public QObject {
     for (int n = 1; n <= 5; ++n)
       if (n != solved) QCOMPARE(field(n)->text(), inputs[n - 1].isEmpty() ? "0" : QString(inputs[n - 1]).replace(',', separator));
 
+    QCOMPARE(field(solved)->text(), shown);
     const double result = number(solved);
     QVERIFY2(std::fabs(result - about) <= 0.0015 * std::fabs(about), qPrintable(field(solved)->text()));
     // Not rounded to the three digits: the five values satisfy the coil formula.

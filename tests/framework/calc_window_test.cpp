@@ -3,6 +3,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -342,6 +343,17 @@ class CalcWindowTest : public QObject {
     selector->lineEdit()->selectAll();
     QTest::sendKeyEvent(QTest::Click, selector, Qt::Key_Delete, QString(QChar(0x7f)), Qt::NoModifier);
     QCOMPARE(selector->currentText(), QString());
+  }
+
+  // Characters that an input method commits are typed characters as well.
+  void selectorDiscardsInputMethodText() {
+    QComboBox* selector = window->selector;
+    selector->setFocus();
+    selector->lineEdit()->end(false);
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("км"));
+    QCoreApplication::sendEvent(selector->lineEdit(), &commit);
+    QCOMPARE(selector->currentText(), QString("мм"));
   }
 
   // A text that names no unit goes back to the current item when the selector loses the focus,
