@@ -130,10 +130,8 @@ void InductorColourCodeWindow::ConvertValue() {
 
   writtenTolerance_->setText(toleranceList_->currentText());
   if (bands.status == Status::TooMany) {
-    // Not accepted: the bands keep the value before it; only the tolerance band follows its label.
+    // Not accepted, and the conversion stops here: every band, the tolerance band too, stays as it was.
     writtenValue_->setText(Text(InductorCode::kTooMany));
-    if (const auto tolerance = ToleranceColour(Text(toleranceList_->currentText()), kInductor))
-      body->PaintBand(4, *tolerance);
     return;
   }
   writtenValue_->setText(s.isEmpty() ? QString() : s + QLatin1Char(' ') + unitList_->currentText());

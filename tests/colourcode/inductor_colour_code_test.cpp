@@ -90,6 +90,48 @@ class InductorColourCodeTest : public QObject {
     for (int n = 1; n <= 4; ++n) QVERIFY(child(QStringLiteral("CoolHint2KControl%1").arg(n))->isHidden());
   }
 
+  // Each picture of the body at its place in the window, and in its parent as well.
+  void bodyPicturesAtTheirPlaces_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+    QTest::newRow("Image1") << "Image1" << QRect(100, 5, 127, 182);
+    QTest::newRow("I1") << "I1" << QRect(227, 5, 21, 182);
+    QTest::newRow("Image7") << "Image7" << QRect(247, 5, 17, 182);
+    QTest::newRow("I2") << "I2" << QRect(262, 5, 21, 182);
+    QTest::newRow("I3") << "I3" << QRect(282, 5, 21, 182);
+    QTest::newRow("I4") << "I4" << QRect(302, 5, 21, 182);
+    QTest::newRow("I5") << "I5" << QRect(322, 5, 21, 182);
+    QTest::newRow("I6") << "I6" << QRect(342, 5, 21, 182);
+    QTest::newRow("Image9") << "Image9" << QRect(360, 5, 127, 182);
+  }
+  void bodyPicturesAtTheirPlaces() {
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    auto* picture = child<PictureBox>(name);
+    QCOMPARE(QRect(picture->mapTo(window, QPoint(0, 0)), picture->size()), place);
+    QCOMPARE(picture->geometry(), place);
+  }
+
+  // Where neighbours overlap, the later one of Image1, I6, I4, I5, I3, I2, Image7, I1, Image9 is on top.
+  void bodyPicturesStackInOrder_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("top");
+    QTest::newRow("I1 over Image7") << 247 << "I1";
+    QTest::newRow("Image7 over I2") << 263 << "Image7";
+    QTest::newRow("I2 over I3") << 282 << "I2";
+    QTest::newRow("I3 over I4") << 302 << "I3";
+    QTest::newRow("I5 over I4") << 322 << "I5";
+    QTest::newRow("I5 over I6") << 342 << "I5";
+    QTest::newRow("Image9 over I6") << 361 << "Image9";
+  }
+  void bodyPicturesStackInOrder() {
+    QFETCH(int, column);
+    QFETCH(QString, top);
+    QWidget* shown = window->childAt(column, 90);
+    QVERIFY(shown);
+    QCOMPARE(shown->objectName(), top);
+  }
+
   void bandsToValue_data() {
     QTest::addColumn<QList<int>>("tags");
     QTest::addColumn<QString>("value");
@@ -204,10 +246,11 @@ class InductorColourCodeTest : public QObject {
     Type(child("Edit1"), "0");
     QCOMPARE(text("Label3"), QString("Слишком много"));
     QCOMPARE(strips(), QString("PIC21 PIC24 PIC26 PIC29 PIC29 PIC29"));
+    // The tolerance label follows the list, but the conversion stops before any band is painted.
     Pick(child<QComboBox>("CB2"), "10%");
     QCOMPARE(text("Label3"), QString("Слишком много"));
     QCOMPARE(text("Label4"), QString("10%"));
-    QCOMPARE(strips(), QString("PIC21 PIC24 PIC26 PIC28 PIC29 PIC29"));
+    QCOMPARE(strips(), QString("PIC21 PIC24 PIC26 PIC29 PIC29 PIC29"));
     Erase(child("Edit1"));
     QCOMPARE(text("Label3"), QString());
     QCOMPARE(strips(), QString("PIC21 PIC24 PIC26 PIC28 PIC29 PIC29"));
