@@ -132,6 +132,35 @@ class InductorColourCodeTest : public QObject {
     QCOMPARE(shown->objectName(), top);
   }
 
+  // Every swatch of the first tab: tag, place and brush, rows at tops 32, 62, 92, 122, places 22 apart
+  // from 104; the inductor's blue is the light one and every orange the same.
+  void swatchRows_data() {
+    QTest::addColumn<int>("top");
+    QTest::addColumn<QList<int>>("tags");
+    QTest::addColumn<QStringList>("brushes");
+    const QStringList digits = {"#000000", "#683917", "#ff0000", "#fd972a", "#ffff2b",
+                                "#00d700", "#97c4ff", "#ac4bc0", "#cdc7be", "#ffffff"};
+    QTest::newRow("digit 1") << 32 << QList<int>{10, 11, 12, 13, 14, 15, 16, 17, 18, 19} << digits;
+    QTest::newRow("digit 2") << 62 << QList<int>{20, 21, 22, 23, 24, 25, 26, 27, 28, 29} << digits;
+    QTest::newRow("multiplier") << 92 << QList<int>{30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 310, 311}
+                                << digits + QStringList{"#e9da86", "#7c7369"};
+    QTest::newRow("tolerance") << 122 << QList<int>{410, 411, 412}
+                               << QStringList{"#e9da86", "#7c7369",
+                                              QApplication::palette().color(QPalette::Button).name()};
+  }
+  void swatchRows() {
+    QFETCH(int, top);
+    QFETCH(QList<int>, tags);
+    QFETCH(QStringList, brushes);
+    for (int place = 0; place < tags.size(); ++place) {
+      QWidget* swatch = child(QStringLiteral("S%1").arg(tags[place]));
+      QCOMPARE(swatch->parentWidget()->objectName(), QString("TabSheet1"));
+      QCOMPARE(swatch->geometry(), QRect(104 + 22 * place, top, 20, 15));
+      QCOMPARE(swatch->property("brushColor").value<QColor>().name(), brushes[place]);
+      QCOMPARE(swatch->cursor().shape(), Qt::PointingHandCursor);
+    }
+  }
+
   void bandsToValue_data() {
     QTest::addColumn<QList<int>>("tags");
     QTest::addColumn<QString>("value");
@@ -212,6 +241,11 @@ class InductorColourCodeTest : public QObject {
     Type(child("Edit1"), more);
     QCOMPARE(child<QLineEdit>("Edit1")->text(), accepted + more);
     QCOMPARE(text("Label3"), label);
+    QCOMPARE(this->strips(), strips);
+    // A list change converts the rejected text again: the tolerance label and band stay as well.
+    Pick(child<QComboBox>("CB2"), "5%");
+    QCOMPARE(text("Label3"), label);
+    QCOMPARE(text("Label4"), QString("20%"));
     QCOMPARE(this->strips(), strips);
   }
 
