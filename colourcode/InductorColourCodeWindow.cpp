@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include "colourcode/ColourSwatch.h"
 #include "colourcode/ComponentBody.h"
@@ -83,6 +84,10 @@ void InductorColourCodeWindow::BuildWritingTab() {
                       convert);
   toleranceList_ = AddList(page, QStringLiteral("CB2"), QRect(114, 22, 47, 21),
                            {QStringLiteral("20%"), QStringLiteral("10%"), QStringLiteral("5%")}, 0, convert);
+  // An item chosen by any other means converts as well (the conversion gives the same result when it
+  // runs twice); Clear resets the lists without converting.
+  for (QComboBox* list : {unitList_, toleranceList_})
+    connect(list, &QComboBox::currentIndexChanged, this, [this] { ConvertValue(); });
 
   QGroupBox* answer = AddGroupBox(page, QStringLiteral("GroupBox1"), QStringLiteral("Ответ"), QRect(387, 11, 185, 56));
   captions_[1][0] = AddLabel(answer, QStringLiteral("Label1"), QStringLiteral("Номинал"), 5, 15);
@@ -160,6 +165,8 @@ void InductorColourCodeWindow::Clear() {
   writtenTolerance_->setText(kNoBandTolerance);
   toleranceLabel_->setText(kNoBandTolerance);
   valueField_->clear();
+  const QSignalBlocker keepTolerance(toleranceList_);
+  const QSignalBlocker keepUnit(unitList_);
   toleranceList_->setCurrentIndex(0);
   unitList_->setCurrentIndex(0);
 }

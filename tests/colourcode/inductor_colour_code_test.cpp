@@ -261,6 +261,37 @@ class InductorColourCodeTest : public QObject {
     QCOMPARE(strips(), QString("PIC21 PIC17 PIC28 PIC29 PIC29 PIC29"));
   }
 
+  // Typed characters never reach a list; an arrow key picks the next item and converts in its unit,
+  // and so does an item set from outside.
+  void listsPickByArrowKeysOnly() {
+    showTab(1);
+    typeValue("5");
+    auto* units = child<QComboBox>("CB1");
+    auto* tolerances = child<QComboBox>("CB2");
+    Type(units, "к");
+    Type(tolerances, "1");
+    QCOMPARE(units->currentText(), QString("мкГн"));
+    QCOMPARE(tolerances->currentText(), QString("20%"));
+    QCOMPARE(text("Label3"), QString("5 мкГн"));
+    units->setFocus();
+    QTest::keyClick(units, Qt::Key_Down);
+    QCOMPARE(units->currentText(), QString("мГн"));
+    QCOMPARE(text("Label3"), QString("5 мГн"));
+    QCOMPARE(strips(), QString("PIC22 PIC17 PIC19 PIC29 PIC29 PIC29"));
+    tolerances->setCurrentIndex(2);
+    QCOMPARE(text("Label4"), QString("5%"));
+    QCOMPARE(strips(), QString("PIC22 PIC17 PIC19 PIC27 PIC29 PIC29"));
+  }
+
+  // Any mouse button picks a swatch.
+  void rightButtonPicksToo() {
+    QTest::mouseClick(child("S14"), Qt::RightButton, Qt::NoModifier, QPoint(10, 7));
+    QTest::mouseClick(child("S411"), Qt::MiddleButton, Qt::NoModifier, QPoint(10, 7));
+    QCOMPARE(text("Label10"), QString("4 "));
+    QCOMPARE(text("Label11"), QString("10%"));
+    QCOMPARE(strips(), QString("PIC21 PIC29 PIC29 PIC28 PIC29 PIC29"));
+  }
+
   void toleranceListAloneWithAnEmptyField() {
     showTab(1);
     Pick(child<QComboBox>("CB2"), "5%");
