@@ -12,7 +12,7 @@ class ComponentBody : public QWidget {
   Q_OBJECT
 
  public:
-  // Placed 5 pixels below the top of `window`, 590 pixels wide; the pictures keep their own
+  // The pictures lie 5 pixels below the top of `window` at their window places, and keep their own
   // names (Image1, I1 ... I6, Image7, Image9).
   ComponentBody(ColourBands::Component component, QWidget* window);
 

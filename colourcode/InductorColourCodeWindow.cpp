@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include "colourcode/ColourSwatch.h"
 #include "colourcode/ComponentBody.h"
@@ -83,6 +84,10 @@ void InductorColourCodeWindow::BuildWritingTab() {
                       convert);
   toleranceList_ = AddList(page, QStringLiteral("CB2"), QRect(114, 22, 47, 21),
                            {QStringLiteral("20%"), QStringLiteral("10%"), QStringLiteral("5%")}, 0, convert);
+  // An item chosen by any other means converts as well (the conversion gives the same result when it
+  // runs twice); Clear resets the lists without converting.
+  for (QComboBox* list : {unitList_, toleranceList_})
+    connect(list, &QComboBox::currentIndexChanged, this, [this] { ConvertValue(); });
 
   QGroupBox* answer = AddGroupBox(page, QStringLiteral("GroupBox1"), QStringLiteral("Ответ"), QRect(387, 11, 185, 56));
   captions_[1][0] = AddLabel(answer, QStringLiteral("Label1"), QStringLiteral("Номинал"), 5, 15);
@@ -130,10 +135,8 @@ void InductorColourCodeWindow::ConvertValue() {
 
   writtenTolerance_->setText(toleranceList_->currentText());
   if (bands.status == Status::TooMany) {
-    // Not accepted: the bands keep the value before it; only the tolerance band follows its label.
+    // Not accepted, and the conversion stops here: every band, the tolerance band too, stays as it was.
     writtenValue_->setText(Text(InductorCode::kTooMany));
-    if (const auto tolerance = ToleranceColour(Text(toleranceList_->currentText()), kInductor))
-      body->PaintBand(4, *tolerance);
     return;
   }
   writtenValue_->setText(s.isEmpty() ? QString() : s + QLatin1Char(' ') + unitList_->currentText());
@@ -162,6 +165,8 @@ void InductorColourCodeWindow::Clear() {
   writtenTolerance_->setText(kNoBandTolerance);
   toleranceLabel_->setText(kNoBandTolerance);
   valueField_->clear();
+  const QSignalBlocker keepTolerance(toleranceList_);
+  const QSignalBlocker keepUnit(unitList_);
   toleranceList_->setCurrentIndex(0);
   unitList_->setCurrentIndex(0);
 }

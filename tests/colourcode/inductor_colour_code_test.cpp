@@ -90,6 +90,77 @@ class InductorColourCodeTest : public QObject {
     for (int n = 1; n <= 4; ++n) QVERIFY(child(QStringLiteral("CoolHint2KControl%1").arg(n))->isHidden());
   }
 
+  // Each picture of the body at its place in the window, and in its parent as well.
+  void bodyPicturesAtTheirPlaces_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+    QTest::newRow("Image1") << "Image1" << QRect(100, 5, 127, 182);
+    QTest::newRow("I1") << "I1" << QRect(227, 5, 21, 182);
+    QTest::newRow("Image7") << "Image7" << QRect(247, 5, 17, 182);
+    QTest::newRow("I2") << "I2" << QRect(262, 5, 21, 182);
+    QTest::newRow("I3") << "I3" << QRect(282, 5, 21, 182);
+    QTest::newRow("I4") << "I4" << QRect(302, 5, 21, 182);
+    QTest::newRow("I5") << "I5" << QRect(322, 5, 21, 182);
+    QTest::newRow("I6") << "I6" << QRect(342, 5, 21, 182);
+    QTest::newRow("Image9") << "Image9" << QRect(360, 5, 127, 182);
+  }
+  void bodyPicturesAtTheirPlaces() {
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    auto* picture = child<PictureBox>(name);
+    QCOMPARE(QRect(picture->mapTo(window, QPoint(0, 0)), picture->size()), place);
+    QCOMPARE(picture->geometry(), place);
+  }
+
+  // Where neighbours overlap, the later one of Image1, I6, I4, I5, I3, I2, Image7, I1, Image9 is on top.
+  void bodyPicturesStackInOrder_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("top");
+    QTest::newRow("I1 over Image7") << 247 << "I1";
+    QTest::newRow("Image7 over I2") << 263 << "Image7";
+    QTest::newRow("I2 over I3") << 282 << "I2";
+    QTest::newRow("I3 over I4") << 302 << "I3";
+    QTest::newRow("I5 over I4") << 322 << "I5";
+    QTest::newRow("I5 over I6") << 342 << "I5";
+    QTest::newRow("Image9 over I6") << 361 << "Image9";
+  }
+  void bodyPicturesStackInOrder() {
+    QFETCH(int, column);
+    QFETCH(QString, top);
+    QWidget* shown = window->childAt(column, 90);
+    QVERIFY(shown);
+    QCOMPARE(shown->objectName(), top);
+  }
+
+  // Every swatch of the first tab: tag, place and brush, rows at tops 32, 62, 92, 122, places 22 apart
+  // from 104; the inductor's blue is the light one and every orange the same.
+  void swatchRows_data() {
+    QTest::addColumn<int>("top");
+    QTest::addColumn<QList<int>>("tags");
+    QTest::addColumn<QStringList>("brushes");
+    const QStringList digits = {"#000000", "#683917", "#ff0000", "#fd972a", "#ffff2b",
+                                "#00d700", "#97c4ff", "#ac4bc0", "#cdc7be", "#ffffff"};
+    QTest::newRow("digit 1") << 32 << QList<int>{10, 11, 12, 13, 14, 15, 16, 17, 18, 19} << digits;
+    QTest::newRow("digit 2") << 62 << QList<int>{20, 21, 22, 23, 24, 25, 26, 27, 28, 29} << digits;
+    QTest::newRow("multiplier") << 92 << QList<int>{30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 310, 311}
+                                << digits + QStringList{"#e9da86", "#7c7369"};
+    QTest::newRow("tolerance") << 122 << QList<int>{410, 411, 412}
+                               << QStringList{"#e9da86", "#7c7369",
+                                              QApplication::palette().color(QPalette::Button).name()};
+  }
+  void swatchRows() {
+    QFETCH(int, top);
+    QFETCH(QList<int>, tags);
+    QFETCH(QStringList, brushes);
+    for (int place = 0; place < tags.size(); ++place) {
+      QWidget* swatch = child(QStringLiteral("S%1").arg(tags[place]));
+      QCOMPARE(swatch->parentWidget()->objectName(), QString("TabSheet1"));
+      QCOMPARE(swatch->geometry(), QRect(104 + 22 * place, top, 20, 15));
+      QCOMPARE(swatch->property("brushColor").value<QColor>().name(), brushes[place]);
+      QCOMPARE(swatch->cursor().shape(), Qt::PointingHandCursor);
+    }
+  }
+
   void bandsToValue_data() {
     QTest::addColumn<QList<int>>("tags");
     QTest::addColumn<QString>("value");
@@ -171,6 +242,11 @@ class InductorColourCodeTest : public QObject {
     QCOMPARE(child<QLineEdit>("Edit1")->text(), accepted + more);
     QCOMPARE(text("Label3"), label);
     QCOMPARE(this->strips(), strips);
+    // A list change converts the rejected text again: the tolerance label and band stay as well.
+    Pick(child<QComboBox>("CB2"), "5%");
+    QCOMPARE(text("Label3"), label);
+    QCOMPARE(text("Label4"), QString("20%"));
+    QCOMPARE(this->strips(), strips);
   }
 
   // A separator typed in front of two digits: the field keeps three characters, which it reads.
@@ -183,6 +259,37 @@ class InductorColourCodeTest : public QObject {
     QCOMPARE(field->text(), QString("0,4"));
     QCOMPARE(text("Label3"), QString("0,4 мкГн"));
     QCOMPARE(strips(), QString("PIC21 PIC17 PIC28 PIC29 PIC29 PIC29"));
+  }
+
+  // Typed characters never reach a list; an arrow key picks the next item and converts in its unit,
+  // and so does an item set from outside.
+  void listsPickByArrowKeysOnly() {
+    showTab(1);
+    typeValue("5");
+    auto* units = child<QComboBox>("CB1");
+    auto* tolerances = child<QComboBox>("CB2");
+    Type(units, "к");
+    Type(tolerances, "1");
+    QCOMPARE(units->currentText(), QString("мкГн"));
+    QCOMPARE(tolerances->currentText(), QString("20%"));
+    QCOMPARE(text("Label3"), QString("5 мкГн"));
+    units->setFocus();
+    QTest::keyClick(units, Qt::Key_Down);
+    QCOMPARE(units->currentText(), QString("мГн"));
+    QCOMPARE(text("Label3"), QString("5 мГн"));
+    QCOMPARE(strips(), QString("PIC22 PIC17 PIC19 PIC29 PIC29 PIC29"));
+    tolerances->setCurrentIndex(2);
+    QCOMPARE(text("Label4"), QString("5%"));
+    QCOMPARE(strips(), QString("PIC22 PIC17 PIC19 PIC27 PIC29 PIC29"));
+  }
+
+  // Any mouse button picks a swatch.
+  void rightButtonPicksToo() {
+    QTest::mouseClick(child("S14"), Qt::RightButton, Qt::NoModifier, QPoint(10, 7));
+    QTest::mouseClick(child("S411"), Qt::MiddleButton, Qt::NoModifier, QPoint(10, 7));
+    QCOMPARE(text("Label10"), QString("4 "));
+    QCOMPARE(text("Label11"), QString("10%"));
+    QCOMPARE(strips(), QString("PIC21 PIC29 PIC29 PIC28 PIC29 PIC29"));
   }
 
   void toleranceListAloneWithAnEmptyField() {
@@ -204,10 +311,11 @@ class InductorColourCodeTest : public QObject {
     Type(child("Edit1"), "0");
     QCOMPARE(text("Label3"), QString("Слишком много"));
     QCOMPARE(strips(), QString("PIC21 PIC24 PIC26 PIC29 PIC29 PIC29"));
+    // The tolerance label follows the list, but the conversion stops before any band is painted.
     Pick(child<QComboBox>("CB2"), "10%");
     QCOMPARE(text("Label3"), QString("Слишком много"));
     QCOMPARE(text("Label4"), QString("10%"));
-    QCOMPARE(strips(), QString("PIC21 PIC24 PIC26 PIC28 PIC29 PIC29"));
+    QCOMPARE(strips(), QString("PIC21 PIC24 PIC26 PIC29 PIC29 PIC29"));
     Erase(child("Edit1"));
     QCOMPARE(text("Label3"), QString());
     QCOMPARE(strips(), QString("PIC21 PIC24 PIC26 PIC28 PIC29 PIC29"));
