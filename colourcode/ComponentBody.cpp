@@ -18,6 +18,7 @@ constexpr Piece kPieces[] = {
     {"I5", 322, 21, "PIC29", 5},          {"I3", 282, 21, "PIC29", 3}, {"I2", 262, 21, "PIC29", 2},
     {"Image7", 247, 17, "body_gap", 0},   {"I1", 227, 21, "PIC29", 1}, {"Image9", 360, 127, "body_right", 0},
 };
+constexpr int kTop = 5;  // the pictures' top edge in the window
 constexpr int kHeight = 182;
 constexpr int kWidth = 590;  // the width of both colour-code windows
 
@@ -26,11 +27,12 @@ constexpr int kWidth = 590;  // the width of both colour-code windows
 ComponentBody::ComponentBody(ColourBands::Component component, QWidget* window)
     : QWidget(window), component_(component) {
   setObjectName(QStringLiteral("ComponentBody"));
-  setGeometry(0, 5, kWidth, kHeight);
+  // At the window's origin, so that each picture's geometry reads as its place in the window.
+  setGeometry(0, 0, kWidth, kTop + kHeight);
   for (const Piece& piece : kPieces) {
     auto* picture = new PictureBox(this);
     picture->setObjectName(QString::fromLatin1(piece.name));
-    picture->setGeometry(piece.left, 0, piece.width, kHeight);
+    picture->setGeometry(piece.left, kTop, piece.width, kHeight);
     picture->setResourceName(QString::fromLatin1(piece.picture));
     if (piece.band) strips_[piece.band - 1] = picture;
   }

@@ -12,8 +12,8 @@ class ComponentBody : public QWidget {
   Q_OBJECT
 
  public:
-  // Placed 5 pixels below the top of `window`, 590 pixels wide; the pictures keep their own
-  // names (Image1, I1 ... I6, Image7, Image9).
+  // Across the top of `window`, 590 pixels wide, the pictures 5 pixels below its top edge; they keep
+  // their own names (Image1, I1 ... I6, Image7, Image9).
   ComponentBody(ColourBands::Component component, QWidget* window);
 
   // Strip `band` 1 to 6.

@@ -106,6 +106,27 @@ class ResistorColourCodeTest : public QObject {
     QCOMPARE(swatch(66)->pos(), QPoint(237, 164));
   }
 
+  // The body's nine pictures at their places in the window, listed bottom to top as they overlap.
+  void bodyPicturesAtTheirPlaces() {
+    const struct {
+      const char* name;
+      QRect place;
+    } pictures[] = {{"Image1", {100, 5, 127, 182}}, {"I6", {342, 5, 21, 182}},  {"I4", {302, 5, 21, 182}},
+                    {"I5", {322, 5, 21, 182}},      {"I3", {282, 5, 21, 182}},  {"I2", {262, 5, 21, 182}},
+                    {"Image7", {247, 5, 17, 182}},  {"I1", {227, 5, 21, 182}},  {"Image9", {360, 5, 127, 182}}};
+    QWidgetList stacked;
+    for (const auto& p : pictures) {
+      QWidget* picture = child(p.name);
+      QCOMPARE(picture->geometry(), p.place);
+      QCOMPARE(QRect(picture->mapTo(window, QPoint(0, 0)), picture->size()), p.place);
+      stacked.append(picture);
+    }
+    QWidgetList siblings;
+    for (QObject* object : child("I1")->parentWidget()->children())
+      if (stacked.contains(object)) siblings.append(static_cast<QWidget*>(object));
+    QCOMPARE(siblings, stacked);
+  }
+
   void swatchesDoNothingBeforeABandCount() {
     press({14, 27, 32});
     QCOMPARE(strips(), QString("PIC29 PIC29 PIC29 PIC29 PIC29 PIC29"));
