@@ -190,7 +190,9 @@ void ResistorColourCodeWindow::ArrangeSwatches(int bandCount) {
 
 void ResistorColourCodeWindow::PickSwatch(int t) {
   Reading& r = reading_;
-  if (r.bandCount == 0) return;
+  // A swatch that the band count hides is out of the user's reach.
+  const ColourSwatch* picked = swatches_.value(t);
+  if (r.bandCount == 0 || !picked || picked->isHidden()) return;
   const auto setDigit = [&](int band, int colour) {
     r.digits[band - 1] = colour;
     body->PaintBand(band, colour);

@@ -209,6 +209,25 @@ class ResistorColourCodeTest : public QObject {
     for (int tag : {310, 311}) QVERIFY(swatch(tag)->isHidden());
   }
 
+  // A press that reaches a swatch hidden by the band count changes nothing.
+  void hiddenSwatchesTakeNoPress_data() {
+    QTest::addColumn<QString>("radio");
+    QTest::addColumn<int>("tag");
+    QTest::newRow("5: coefficient row") << "RadioButton2" << 60;
+    QTest::newRow("5: gold of row 3") << "RadioButton2" << 310;
+    QTest::newRow("4: tolerance row 5") << "RadioButton1" << 57;
+    QTest::newRow("4: black of row 4") << "RadioButton1" << 40;
+  }
+  void hiddenSwatchesTakeNoPress() {
+    QFETCH(QString, radio);
+    QFETCH(int, tag);
+    Click(child(radio));
+    QVERIFY(swatch(tag)->isHidden());
+    press({tag});
+    QCOMPARE(strips(), QString("PIC29 PIC29 PIC29 PIC29 PIC29 PIC29"));
+    QCOMPARE((QStringList{text("Label10"), text("Label11"), text("Label12")}), (QStringList{"", "", ""}));
+  }
+
   void newBandCountForgetsTheReading() {
     Click(child("RadioButton1"));
     press({14, 27, 32, 410});
