@@ -385,6 +385,53 @@ class ResistorColourCodeTest : public QObject {
     QCOMPARE(strips(), QString("PIC21 PIC24 PIC23 PIC19 PIC29 PIC29"));
   }
 
+  // With the field empty, a unit that the last value cannot be written in with this band count
+  // switches the count as the typed value would, and paints that value with the new count.
+  void emptyFieldSwitchesForTheUnit_data() {
+    QTest::addColumn<QString>("radio");
+    QTest::addColumn<QString>("coefficient");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("unitAfter");
+    QTest::addColumn<QString>("radioAfter");
+    QTest::addColumn<QString>("strips");
+    QTest::addColumn<QString>("stripsBack");  // after the first unit is picked again
+    QTest::newRow("5 to 4: 0,5 in Ohm") << "RB2" << "" << "кОм" << "0,5" << "Ом" << "RB1"
+                                        << "PIC22 PIC17 PIC28 PIC28 PIC29 PIC29"
+                                        << "PIC22 PIC17 PIC18 PIC28 PIC29 PIC29";
+    QTest::newRow("6 to 4: 0,5 in Ohm") << "RB3" << "50" << "кОм" << "0,5" << "Ом" << "RB1"
+                                        << "PIC22 PIC17 PIC28 PIC28 PIC29 PIC29"
+                                        << "PIC22 PIC17 PIC18 PIC28 PIC29 PIC29";
+    QTest::newRow("4 to 5: 470 in GOhm") << "RB1" << "" << "Ом" << "470" << "гОм" << "RB2"
+                                         << "PIC21 PIC24 PIC17 PIC26 PIC28 PIC29"
+                                         << "PIC21 PIC24 PIC17 PIC17 PIC28 PIC29";
+  }
+  void emptyFieldSwitchesForTheUnit() {
+    QFETCH(QString, radio);
+    QFETCH(QString, coefficient);
+    QFETCH(QString, unit);
+    QFETCH(QString, value);
+    QFETCH(QString, unitAfter);
+    QFETCH(QString, radioAfter);
+    QFETCH(QString, strips);
+    QFETCH(QString, stripsBack);
+    showTab(1);
+    Click(child(radio));
+    if (!coefficient.isEmpty()) Pick(child<QComboBox>("CB4"), coefficient);
+    Pick(child<QComboBox>("CB2"), unit);
+    typeValue(value);
+    Erase(child("E1"));
+    Pick(child<QComboBox>("CB2"), unitAfter);
+    QVERIFY(child<QRadioButton>(radioAfter)->isChecked());
+    QCOMPARE(child<QComboBox>("CB4")->isEnabled(), false);
+    QCOMPARE(answer(), (QStringList{"", "10%", ""}));
+    QCOMPARE(this->strips(), strips);
+    // The value is still kept: back in the first unit it is painted with the new count.
+    Pick(child<QComboBox>("CB2"), unit);
+    QVERIFY(child<QRadioButton>(radioAfter)->isChecked());
+    QCOMPARE(this->strips(), stripsBack);
+  }
+
   // Codes worked out for 4 bands are not painted as 5-band codes.
   void newBandCountForgetsTheValue() {
     showTab(1);
