@@ -292,6 +292,23 @@ class ResistorColourCodeTest : public QObject {
     QTRY_VERIFY(!hint->isVisible());
   }
 
+  // A window opened under a resting mouse keeps its balloons hidden until the mouse moves.
+  void balloonsHiddenUnderAStillMouse() {
+    QTest::mouseMove(child("Label7"), QPoint(3, 3));
+    QTRY_VERIFY(child("CoolHint2KControl3")->isVisible());
+    delete window;
+    window = new ResistorColourCodeWindow;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QWidget* caption = child("Label7");
+    QVERIFY(QRect(caption->mapToGlobal(QPoint(0, 0)), caption->size()).contains(QCursor::pos()));
+    QTest::qWait(50);
+    for (int n = 1; n <= 6; ++n) QVERIFY(child(QStringLiteral("CoolHint2KControl%1").arg(n))->isHidden());
+    QTest::mouseMove(caption, QPoint(6, 4));
+    QTRY_VERIFY(child("CoolHint2KControl3")->isVisible());
+    QTest::mouseMove(window, QPoint(5, 200));
+  }
+
   // Value to bands: the band count, unit, tolerance and coefficient chosen, then the value typed.
   void valueToBands_data() {
     QTest::addColumn<QString>("radio");
