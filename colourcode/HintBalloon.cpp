@@ -76,7 +76,8 @@ class HoverWatch : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     switch (event->type()) {
-      case QEvent::Enter:
+      // A move, not the enter alone: a window that opens under a resting mouse gets an enter but
+      // keeps its balloons hidden. A mouse moving onto the caption brings a move with its enter.
       case QEvent::MouseMove:
         for (HintBalloon* balloon : balloons_) {
           balloon->raise();

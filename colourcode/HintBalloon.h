@@ -35,5 +35,5 @@ class HintBalloon : public QWidget {
   QLabel* label_;
 };
 
-// Shows `balloons` while the mouse is over `caption` and hides them when it leaves.
+// Shows `balloons` when the mouse moves over `caption` and hides them when it leaves.
 void ShowWhileHovered(QWidget* caption, const QList<HintBalloon*>& balloons);

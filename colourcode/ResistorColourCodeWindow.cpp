@@ -190,7 +190,9 @@ void ResistorColourCodeWindow::ArrangeSwatches(int bandCount) {
 
 void ResistorColourCodeWindow::PickSwatch(int t) {
   Reading& r = reading_;
-  if (r.bandCount == 0) return;
+  // A swatch that the band count hides is out of the user's reach.
+  const ColourSwatch* picked = swatches_.value(t);
+  if (r.bandCount == 0 || !picked || picked->isHidden()) return;
   const auto setDigit = [&](int band, int colour) {
     r.digits[band - 1] = colour;
     body->PaintBand(band, colour);
@@ -261,6 +263,15 @@ void ResistorColourCodeWindow::ConvertValue() {
       return;
     }
     writing_.kept = Kept{bands.form, bands.digits};
+  } else if (writing_.kept && !ResistorCode::MultiplierColour(writing_.kept->form, writing_.bandCount, e)) {
+    // The empty field shows the last value in the current unit, and that unit may need the other band
+    // count, as it would for the typed value. The switch forgets the value, which is kept on here: the
+    // two values that switch (0,D and DD0) have the same digit codes with either count.
+    const Kept kept = *writing_.kept;
+    writingBands_->button(writing_.bandCount == 4 ? 5 : 4)->setChecked(true);
+    writing_.kept = kept;
+    ConvertValue();
+    return;
   }
   PaintWrittenBands();
 }

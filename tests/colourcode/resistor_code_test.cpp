@@ -128,6 +128,48 @@ class ResistorCodeTest : public QObject {
     QCOMPARE(int(ResistorCode::CodeValue(u"4,7", 4, 3, u'.').status), int(Bands::Status::Rejected));
   }
 
+  // The whole multiplier table: per form and band count, the colour in Ом, кОм, мОм and гОм ("switch":
+  // no colour, the value takes the other band count).
+  void multiplierTable_data() {
+    using ResistorCode::Form;
+    QTest::addColumn<int>("form");
+    QTest::addColumn<int>("bandCount");
+    QTest::addColumn<QString>("colours");
+    const struct {
+      const char* name;
+      Form form;
+      int bandCount;
+      const char* colours;
+    } rows[] = {
+        {"D, 4", Form::D, 4, "gold red green grey"},
+        {"DD, 4", Form::DD, 4, "black orange blue white"},
+        {"DD0, 4", Form::DDD, 4, "brown yellow violet switch"},
+        {"0,D, 4", Form::ZeroCommaD, 4, "silver brown yellow violet"},
+        {"N,D, 4", Form::NCommaD, 4, "gold red green grey"},
+        {"DD,D, 4", Form::DDCommaD, 4, "switch switch switch switch"},
+        {"D, 5", Form::D, 5, "silver brown yellow violet"},
+        {"DD, 5", Form::DD, 5, "gold red green grey"},
+        {"DDD, 5", Form::DDD, 5, "black orange blue white"},
+        {"0,D, 5", Form::ZeroCommaD, 5, "switch black orange blue"},
+        {"N,D, 6", Form::NCommaD, 6, "silver brown yellow violet"},
+        {"DD,D, 6", Form::DDCommaD, 6, "gold red green grey"},
+        {"0,D, 6", Form::ZeroCommaD, 6, "switch black orange blue"},
+    };
+    for (const auto& row : rows) QTest::newRow(row.name) << int(row.form) << row.bandCount << row.colours;
+  }
+  void multiplierTable() {
+    QFETCH(int, form);
+    QFETCH(int, bandCount);
+    QFETCH(QString, colours);
+    QStringList found;
+    for (int unitExponent : {0, 3, 6, 9}) {
+      const std::optional<int> colour =
+          ResistorCode::MultiplierColour(ResistorCode::Form(form), bandCount, unitExponent);
+      found.append(colour ? BandNames::Name(*colour) : QString("switch"));
+    }
+    QCOMPARE(found.join(' '), colours);
+  }
+
   // The kept value's multiplier after another unit; no colour below silver or beyond white.
   void multiplierAfterTheUnit() {
     using ResistorCode::Form;

@@ -106,6 +106,27 @@ class ResistorColourCodeTest : public QObject {
     QCOMPARE(swatch(66)->pos(), QPoint(237, 164));
   }
 
+  // The body's nine pictures at their places in the window, listed bottom to top as they overlap.
+  void bodyPicturesAtTheirPlaces() {
+    const struct {
+      const char* name;
+      QRect place;
+    } pictures[] = {{"Image1", {100, 5, 127, 182}}, {"I6", {342, 5, 21, 182}},  {"I4", {302, 5, 21, 182}},
+                    {"I5", {322, 5, 21, 182}},      {"I3", {282, 5, 21, 182}},  {"I2", {262, 5, 21, 182}},
+                    {"Image7", {247, 5, 17, 182}},  {"I1", {227, 5, 21, 182}},  {"Image9", {360, 5, 127, 182}}};
+    QWidgetList stacked;
+    for (const auto& p : pictures) {
+      QWidget* picture = child(p.name);
+      QCOMPARE(picture->geometry(), p.place);
+      QCOMPARE(QRect(picture->mapTo(window, QPoint(0, 0)), picture->size()), p.place);
+      stacked.append(picture);
+    }
+    QWidgetList siblings;
+    for (QObject* object : child("I1")->parentWidget()->children())
+      if (stacked.contains(object)) siblings.append(static_cast<QWidget*>(object));
+    QCOMPARE(siblings, stacked);
+  }
+
   void swatchesDoNothingBeforeABandCount() {
     press({14, 27, 32});
     QCOMPARE(strips(), QString("PIC29 PIC29 PIC29 PIC29 PIC29 PIC29"));
@@ -188,6 +209,25 @@ class ResistorColourCodeTest : public QObject {
     for (int tag : {310, 311}) QVERIFY(swatch(tag)->isHidden());
   }
 
+  // A press that reaches a swatch hidden by the band count changes nothing.
+  void hiddenSwatchesTakeNoPress_data() {
+    QTest::addColumn<QString>("radio");
+    QTest::addColumn<int>("tag");
+    QTest::newRow("5: coefficient row") << "RadioButton2" << 60;
+    QTest::newRow("5: gold of row 3") << "RadioButton2" << 310;
+    QTest::newRow("4: tolerance row 5") << "RadioButton1" << 57;
+    QTest::newRow("4: black of row 4") << "RadioButton1" << 40;
+  }
+  void hiddenSwatchesTakeNoPress() {
+    QFETCH(QString, radio);
+    QFETCH(int, tag);
+    Click(child(radio));
+    QVERIFY(swatch(tag)->isHidden());
+    press({tag});
+    QCOMPARE(strips(), QString("PIC29 PIC29 PIC29 PIC29 PIC29 PIC29"));
+    QCOMPARE((QStringList{text("Label10"), text("Label11"), text("Label12")}), (QStringList{"", "", ""}));
+  }
+
   void newBandCountForgetsTheReading() {
     Click(child("RadioButton1"));
     press({14, 27, 32, 410});
@@ -250,6 +290,23 @@ class ResistorColourCodeTest : public QObject {
     QVERIFY(hint->isVisible());
     QTest::mouseMove(window, QPoint(5, 200));
     QTRY_VERIFY(!hint->isVisible());
+  }
+
+  // A window opened under a resting mouse keeps its balloons hidden until the mouse moves.
+  void balloonsHiddenUnderAStillMouse() {
+    QTest::mouseMove(child("Label7"), QPoint(3, 3));
+    QTRY_VERIFY(child("CoolHint2KControl3")->isVisible());
+    delete window;
+    window = new ResistorColourCodeWindow;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QWidget* caption = child("Label7");
+    QVERIFY(QRect(caption->mapToGlobal(QPoint(0, 0)), caption->size()).contains(QCursor::pos()));
+    QTest::qWait(50);
+    for (int n = 1; n <= 6; ++n) QVERIFY(child(QStringLiteral("CoolHint2KControl%1").arg(n))->isHidden());
+    QTest::mouseMove(caption, QPoint(6, 4));
+    QTRY_VERIFY(child("CoolHint2KControl3")->isVisible());
+    QTest::mouseMove(window, QPoint(5, 200));
   }
 
   // Value to bands: the band count, unit, tolerance and coefficient chosen, then the value typed.
@@ -343,6 +400,53 @@ class ResistorColourCodeTest : public QObject {
     Pick(child<QComboBox>("CB3"), "2%");
     QCOMPARE(answer(), (QStringList{"", "10%", ""}));
     QCOMPARE(strips(), QString("PIC21 PIC24 PIC23 PIC19 PIC29 PIC29"));
+  }
+
+  // With the field empty, a unit that the last value cannot be written in with this band count
+  // switches the count as the typed value would, and paints that value with the new count.
+  void emptyFieldSwitchesForTheUnit_data() {
+    QTest::addColumn<QString>("radio");
+    QTest::addColumn<QString>("coefficient");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("unitAfter");
+    QTest::addColumn<QString>("radioAfter");
+    QTest::addColumn<QString>("strips");
+    QTest::addColumn<QString>("stripsBack");  // after the first unit is picked again
+    QTest::newRow("5 to 4: 0,5 in Ohm") << "RB2" << "" << "кОм" << "0,5" << "Ом" << "RB1"
+                                        << "PIC22 PIC17 PIC28 PIC28 PIC29 PIC29"
+                                        << "PIC22 PIC17 PIC18 PIC28 PIC29 PIC29";
+    QTest::newRow("6 to 4: 0,5 in Ohm") << "RB3" << "50" << "кОм" << "0,5" << "Ом" << "RB1"
+                                        << "PIC22 PIC17 PIC28 PIC28 PIC29 PIC29"
+                                        << "PIC22 PIC17 PIC18 PIC28 PIC29 PIC29";
+    QTest::newRow("4 to 5: 470 in GOhm") << "RB1" << "" << "Ом" << "470" << "гОм" << "RB2"
+                                         << "PIC21 PIC24 PIC17 PIC26 PIC28 PIC29"
+                                         << "PIC21 PIC24 PIC17 PIC17 PIC28 PIC29";
+  }
+  void emptyFieldSwitchesForTheUnit() {
+    QFETCH(QString, radio);
+    QFETCH(QString, coefficient);
+    QFETCH(QString, unit);
+    QFETCH(QString, value);
+    QFETCH(QString, unitAfter);
+    QFETCH(QString, radioAfter);
+    QFETCH(QString, strips);
+    QFETCH(QString, stripsBack);
+    showTab(1);
+    Click(child(radio));
+    if (!coefficient.isEmpty()) Pick(child<QComboBox>("CB4"), coefficient);
+    Pick(child<QComboBox>("CB2"), unit);
+    typeValue(value);
+    Erase(child("E1"));
+    Pick(child<QComboBox>("CB2"), unitAfter);
+    QVERIFY(child<QRadioButton>(radioAfter)->isChecked());
+    QCOMPARE(child<QComboBox>("CB4")->isEnabled(), false);
+    QCOMPARE(answer(), (QStringList{"", "10%", ""}));
+    QCOMPARE(this->strips(), strips);
+    // The value is still kept: back in the first unit it is painted with the new count.
+    Pick(child<QComboBox>("CB2"), unit);
+    QVERIFY(child<QRadioButton>(radioAfter)->isChecked());
+    QCOMPARE(this->strips(), stripsBack);
   }
 
   // Codes worked out for 4 bands are not painted as 5-band codes.
