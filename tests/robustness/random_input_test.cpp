@@ -1,0 +1,396 @@
+// A random user over every window: from a fixed seed, opens the windows through the menu and clicks,
+// types, pastes, closes and reopens at random, answering every box. After each action no field or
+// label shows NaN or infinity, a result written into a field is a number, every box is one of the
+// program's own, and the event loop still answers.
+// ZORTEK_RANDOM_ACTIONS sets the number of actions, ZORTEK_RANDOM_SEED the seed (for long runs).
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <random>
+#include <thread>
+
+#include "framework/Colours.h"
+#include "framework/MessageBoxes.h"
+#include "framework/NumberInput.h"
+#include "framework/NumberText.h"
+#include "shell/MainWindow.h"
+#include "support/ProgramWindows.h"
+
+namespace {
+
+int FromEnvironment(const char* name, int fallback) {
+  bool ok = false;
+  const int value = qEnvironmentVariableIntValue(name, &ok);
+  return ok && value > 0 ? value : fallback;
+}
+
+// The boxes the program shows: the answer's error boxes, the registry's warning, the SMD failure.
+QString UnknownBox(const QMessageBox& box) {
+  static const QStringList kErrors{QStringLiteral("Floating point division by zero."),
+                                   QStringLiteral("Floating point overflow."),
+                                   QStringLiteral("Invalid floating point operation.")};
+  static const QRegularExpression kNotANumber(QStringLiteral("^'.*' is not a valid floating point value\\.$"),
+                                              QRegularExpression::DotMatchesEverythingOption);
+  const QString text = box.text();
+  if (box.icon() == QMessageBox::Critical && box.windowTitle() == MessageBoxes::ApplicationTitle() &&
+      (kErrors.contains(text) || kNotANumber.match(text).hasMatch()))
+    return {};
+  if (box.icon() == QMessageBox::Warning && box.windowTitle() == QLatin1String("Warning") &&
+      text == QStringLiteral("Форма уже существует"))
+    return {};
+  if (box.icon() == QMessageBox::NoIcon && box.windowTitle() == QStringLiteral("сообщение") && !text.isEmpty())
+    return {};  // the system's own text when the SMD program cannot start
+  return QStringLiteral("unknown box \"%1\": \"%2\"").arg(box.windowTitle(), text.left(200));
+}
+
+// Stops the run loudly when the GUI thread hangs in a handler: no test timeout tells which action.
+class Watchdog {
+ public:
+  Watchdog() : thread_([this] { Watch(); }) {}
+  ~Watchdog() {
+    done_ = true;
+    thread_.join();
+  }
+  void Beat(const std::string& action) {
+    const std::lock_guard lock(mutex_);
+    action_ = action;
+    ++beats_;
+  }
+
+ private:
+  void Watch() {
+    long seen = -1;
+    int quietSeconds = 0;
+    while (!done_) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      const std::lock_guard lock(mutex_);
+      if (beats_ != seen) {
+        seen = beats_;
+        quietSeconds = 0;
+      } else if (++quietSeconds > 5 * 60) {  // 60 s in steps of 200 ms
+        std::fprintf(stderr, "the GUI thread hangs in: %s\n", action_.c_str());
+        std::abort();
+      }
+    }
+  }
+  std::atomic<bool> done_{false};
+  std::mutex mutex_;
+  std::string action_;
+  long beats_ = 0;
+  std::thread thread_;
+};
+
+// Calls `answer` from the event loop of every dialog or box that is shown.
+class ModalAnswerer : public QObject {
+ public:
+  explicit ModalAnswerer(std::function<void()> answer) : answer_(std::move(answer)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && qobject_cast<QDialog*>(watched)) QTimer::singleShot(0, this, answer_);
+    return false;
+  }
+
+ private:
+  std::function<void()> answer_;
+};
+
+// The offscreen platform warns at every fixed-size window; nothing of ours.
+void QuietOffscreenWarnings() {
+  static const QtMessageHandler previous = qInstallMessageHandler(nullptr);
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (!message.contains(QLatin1String("propagateSizeHints"))) previous(type, context, message);
+  });
+}
+
+}  // namespace
+
+class RandomInputTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::mt19937_64 random_;
+  MainWindow* main_ = nullptr;
+  QList<QAction*> items_;
+  std::deque<QString> recent_;  // the last actions, for the report of a failure
+  QString problem_;             // the first broken rule seen by the box answerer
+  bool buttonClicked_ = false;  // the last action pressed a button: what changed, its handler wrote
+  int boxes_ = 0;
+  QMap<QString, int> boxTexts_;
+
+  int Below(int n) { return n <= 1 ? 0 : int(std::uniform_int_distribution<int>(0, n - 1)(random_)); }
+  bool OneIn(int n) { return Below(n) == 0; }
+  template <class T>
+  T Pick(const QList<T>& list) {
+    return list.at(Below(int(list.size())));
+  }
+
+  void Note(const QString& action) {
+    recent_.push_back(action);
+    if (recent_.size() > 25) recent_.pop_front();
+  }
+
+  QString Recent() const {
+    QString out;
+    for (const QString& action : recent_) out += "\n  " + action;
+    return out;
+  }
+
+  // Answers the box or dialog that a handler runs modally, as a user does: OK, Enter or Escape.
+  void AnswerModal() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible()) return;
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      ++boxes_;
+      ++boxTexts_[box->text().left(60)];
+      const QString unknown = UnknownBox(*box);
+      if (!unknown.isEmpty() && problem_.isEmpty()) problem_ = unknown;
+      switch (Below(3)) {
+        case 0: box->buttons().first()->click(); break;
+        case 1: QTest::keyClick(box, Qt::Key_Return); break;
+        default: QTest::keyClick(box, Qt::Key_Escape); break;
+      }
+      if (box->isVisible()) box->done(0);  // a key the box ignored: it must not stay open
+    } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+      dialog->reject();  // the About window: closed with its frame's button
+    }
+  }
+
+  // The widgets of the open windows that a user can click.
+  QList<QWidget*> Clickable() const {
+    QList<QWidget*> widgets;
+    for (QWidget* window : ProgramWindows::OpenWindows(main_)) {
+      if (QApplication::activeModalWidget()) break;
+      for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisible() || !widget->isEnabled() || widget->window() != window) continue;
+        if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractButton*>(widget) ||
+            qobject_cast<QLabel*>(widget) || qobject_cast<QComboBox*>(widget) || qobject_cast<QTabBar*>(widget) ||
+            qobject_cast<QAbstractItemView*>(widget) || widget->property("brushColor").isValid())
+          widgets.append(widget);
+      }
+    }
+    return widgets;
+  }
+
+  QList<QLineEdit*> Fields() const {
+    QList<QLineEdit*> fields;
+    for (QWidget* window : ProgramWindows::OpenWindows(main_))
+      for (QLineEdit* field : window->findChildren<QLineEdit*>())
+        if (field->isVisible() && field->isEnabled()) fields.append(field);
+    return fields;
+  }
+
+  static QString Name(const QWidget* widget) {
+    return widget->window()->objectName() + "/" + (widget->objectName().isEmpty() ? widget->metaObject()->className() : widget->objectName());
+  }
+
+  QString RandomText() {
+    static const QStringList kExtreme{
+        "1e4932", "-0", QString(300, u'9'), "1E309", "1,79769313486232E308", "4,94065645841247E-324", "0,"
+        + QString(400, u'0') + "1", "NaN", "inf", "-inf", "1,5,5", "1.5", "0x10", " 12 ", "", "٣,٥", "１２", "−5",
+        "1e-400", "9" + QString(5000, u'0'), "Ом", "2,5E-7", ",", "00000", "-1E-5"};
+    if (OneIn(2)) return Pick(kExtreme);
+    static const QString kAlphabet = QStringLiteral("0123456789012345678901234567890,.,.-+eE aбZ٣\t");
+    QString text;
+    for (int n = Below(40); n > 0; --n) text += kAlphabet.at(Below(int(kAlphabet.size())));
+    return text;
+  }
+
+  void Click(QWidget* widget) {
+    if (auto* selector = qobject_cast<QComboBox*>(widget)) {
+      if (selector->count() == 0) return;
+      const int index = Below(selector->count());  // the user picks an item from the list
+      Note("pick item " + QString::number(index) + " of " + Name(widget));
+      selector->setCurrentIndex(index);
+      Q_EMIT selector->activated(index);
+      return;
+    }
+    if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
+      if (tabs->count() == 0) return;
+      const int tab = Below(tabs->count());
+      Note("click tab " + QString::number(tab) + " of " + Name(widget));
+      QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(tab).center());
+      return;
+    }
+    if (auto* view = qobject_cast<QAbstractItemView*>(widget)) {
+      QAbstractItemModel* model = view->model();
+      if (!model || model->rowCount(view->rootIndex()) == 0) return;
+      const QModelIndex index = model->index(Below(model->rowCount(view->rootIndex())), 0, view->rootIndex());
+      Note("click item " + QString::number(index.row()) + " of " + Name(widget));
+      view->scrollTo(index);
+      QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(index).center());
+      return;
+    }
+    const QPoint at(Below(widget->width()), Below(widget->height()));
+    Note("click " + Name(widget));
+    buttonClicked_ = qobject_cast<QAbstractButton*>(widget) != nullptr;
+    if (buttonClicked_)
+      QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+    else
+      QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+  }
+
+  void Type(QWidget* target) {
+    static const QList<Qt::Key> kKeys{Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Tab, Qt::Key_Return,
+                                      Qt::Key_Enter, Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End};
+    static const QString kCharacters = QStringLiteral("01234567890123456789,,..--++eEaz бЖ");
+    if (OneIn(3)) {
+      const Qt::Key key = Pick(kKeys);
+      Note("key " + QString::number(key, 16) + " in " + Name(target));
+      QTest::keyClick(target, key);
+    } else if (OneIn(15)) {
+      Note("select all in " + Name(target));
+      QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+    } else {
+      const QChar c = kCharacters.at(Below(int(kCharacters.size())));
+      Note("type '" + QString(c) + "' in " + Name(target));
+      const int key = c.unicode() < 128 ? c.toUpper().unicode() : 0;
+      QTest::sendKeyEvent(QTest::Click, target, Qt::Key(key), QString(c), Qt::NoModifier);
+    }
+  }
+
+  void Paste(QLineEdit* field) {
+    const QString text = RandomText();
+    Note("paste \"" + text.left(40) + (text.size() > 40 ? "…" : "") + "\" into " + Name(field));
+    QGuiApplication::clipboard()->setText(text);
+    field->setFocus();
+    if (OneIn(2)) QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+  }
+
+  void RandomAction() {
+    const QList<QWidget*> open = ProgramWindows::OpenWindows(main_);
+    const int kind = open.isEmpty() ? 0 : Below(100);
+    buttonClicked_ = false;
+    if (kind < 4) {
+      QAction* item = Pick(items_);
+      Note("menu " + item->objectName());
+      item->trigger();
+    } else if (kind < 6) {
+      QWidget* window = Pick(open);
+      Note("close " + window->objectName());
+      window->close();
+    } else if (kind < 45) {
+      // Buttons as often as fields, and both more often than the rest.
+      const QList<QWidget*> widgets = Clickable();
+      QList<QWidget*> buttons, fields;
+      for (QWidget* widget : widgets) {
+        if (qobject_cast<QAbstractButton*>(widget)) buttons.append(widget);
+        if (qobject_cast<QLineEdit*>(widget)) fields.append(widget);
+      }
+      const int group = Below(3);
+      const QList<QWidget*>& from = group == 0 && !buttons.isEmpty() ? buttons : group == 1 && !fields.isEmpty() ? fields : widgets;
+      if (!from.isEmpty()) Click(Pick(from));
+    } else if (kind < 88) {
+      QWidget* focus = QApplication::focusWidget();
+      const QList<QLineEdit*> fields = Fields();
+      QWidget* target = focus && !OneIn(3) ? focus : fields.isEmpty() ? nullptr : Pick(fields);
+      if (target) Type(target);
+    } else {
+      const QList<QLineEdit*> fields = Fields();
+      if (!fields.isEmpty()) Paste(Pick(fields));
+    }
+  }
+
+  // The event loop still turns: a posted call runs within a few seconds.
+  static bool EventLoopAnswers() {
+    bool answered = false;
+    QTimer::singleShot(0, qApp, [&answered] { answered = true; });
+    QElapsedTimer waited;
+    waited.start();
+    while (!answered && waited.elapsed() < 10000) QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return answered;
+  }
+
+  // What a user must never see after an action; `before` holds the fields' texts before it.
+  QString BrokenRule(const QHash<QLineEdit*, QString>& before) const {
+    static const QRegularExpression kNanOrInf(QStringLiteral("nan|inf"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression kNanOrInfWord(QStringLiteral("\\b(nan|inf)"), QRegularExpression::CaseInsensitiveOption);
+    for (QWidget* window : ProgramWindows::OpenWindows(main_)) {
+      for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
+        if (qobject_cast<QComboBox*>(field->parentWidget())) continue;  // a unit selector's pasted text is the user's
+        const QString text = field->text();
+        if (kNanOrInf.match(text).hasMatch()) return "field " + Name(field) + " shows \"" + text.left(80) + "\"";
+        // A result just written by a button's handler (a changed yellow field) is a number.
+        const bool written = buttonClicked_ && before.contains(field) && before.value(field) != text;
+        if (written && field->palette().color(QPalette::Base) == Colours::Yellow) {
+          const auto parsed = NumberText::Parse(text.toStdU16String(), NumberInput::DecimalSeparator());
+          if (parsed.status != NumberText::Parsed::Status::Ok)
+            return "result field " + Name(field) + " shows \"" + text.left(80) + "\"";
+        }
+      }
+      for (QLabel* label : window->findChildren<QLabel*>())
+        if (kNanOrInfWord.match(label->text()).hasMatch()) return "label " + Name(label) + " shows \"" + label->text() + "\"";
+    }
+    return {};
+  }
+
+ private Q_SLOTS:
+  void initTestCase() {
+    QuietOffscreenWarnings();
+    NumberInput::AutoErase = false;
+    NumberInput::SetDecimalSeparator(u',');  // as on a Russian desktop
+  }
+
+  void randomUserBreaksNothing() {
+    const int actions = FromEnvironment("ZORTEK_RANDOM_ACTIONS", 3000);
+    const int seed = FromEnvironment("ZORTEK_RANDOM_SEED", 20261222);
+    random_.seed(std::uint64_t(seed));
+    main_ = new MainWindow();
+    main_->show();
+    items_ = ProgramWindows::MenuItems(main_);
+    QVERIFY(!items_.isEmpty());
+
+    // Every box and dialog is answered as soon as its own event loop turns.
+    ModalAnswerer answerer([this] { AnswerModal(); });
+    qApp->installEventFilter(&answerer);
+    Watchdog watchdog;
+
+    // Every window once, in menu order, then at random.
+    for (QAction* item : items_) {
+      Note("menu " + item->objectName());
+      item->trigger();
+    }
+    for (int step = 0; step < actions; ++step) {
+      QHash<QLineEdit*, QString> before;
+      for (QLineEdit* field : Fields()) before.insert(field, field->text());
+      RandomAction();
+      watchdog.Beat(recent_.back().toStdString());
+      const QString where = QStringLiteral("seed %1, action %2 of %3; the last actions:").arg(seed).arg(step + 1).arg(actions);
+      QVERIFY2(EventLoopAnswers(), qPrintable("the event loop stopped; " + where + Recent()));
+      QVERIFY2(problem_.isEmpty(), qPrintable(problem_ + "; " + where + Recent()));
+      const QString broken = BrokenRule(before);
+      QVERIFY2(broken.isEmpty(), qPrintable(broken + "; " + where + Recent()));
+    }
+    qInfo("%d actions, %d boxes answered", actions, boxes_);
+    for (auto it = boxTexts_.cbegin(); it != boxTexts_.cend(); ++it) qInfo("  %5d x %s", it.value(), qPrintable(it.key()));
+    qApp->removeEventFilter(&answerer);
+    ProgramWindows::CloseOpenWindows(main_);
+    delete main_;
+  }
+};
+
+QTEST_MAIN(RandomInputTest)
+#include "random_input_test.moc"

@@ -1,0 +1,23 @@
+#pragma once
+// The windows of the program as a user reaches them: through the main window's menu. New windows are
+// picked up as soon as their menu item has a handler.
+
+#include <QList>
+#include <QString>
+
+class QAction;
+class QWidget;
+
+namespace ProgramWindows {
+
+// Every menu item without a submenu, except those that end the program or start the platform's
+// calculator; the SMD item only where its program is missing (it then shows the failure box).
+QList<QAction*> MenuItems(QWidget* mainWindow);
+
+// The visible windows besides the main window: calculation windows, Settings, boxes, dialogs.
+QList<QWidget*> OpenWindows(const QWidget* mainWindow);
+
+// Closes every visible window but the main window as a user does, then runs the deferred deletions.
+void CloseOpenWindows(const QWidget* mainWindow);
+
+}  // namespace ProgramWindows
