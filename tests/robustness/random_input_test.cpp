@@ -137,6 +137,7 @@ class RandomInputTest : public QObject {
   QString problem_;             // the first broken rule seen by the box answerer
   bool buttonClicked_ = false;  // the last action pressed a button: what changed, its handler wrote
   int boxes_ = 0;
+  mutable int results_ = 0;  // results written, to show that the run reached the formulas
   QMap<QString, int> boxTexts_;
 
   int Below(int n) { return n <= 1 ? 0 : int(std::uniform_int_distribution<int>(0, n - 1)(random_)); }
@@ -307,10 +308,50 @@ class RandomInputTest : public QObject {
       const QList<QLineEdit*> fields = Fields();
       QWidget* target = focus && !OneIn(3) ? focus : fields.isEmpty() ? nullptr : Pick(fields);
       if (target) Type(target);
-    } else {
+    } else if (kind < 94) {
       const QList<QLineEdit*> fields = Fields();
       if (!fields.isEmpty()) Paste(Pick(fields));
+    } else {
+      FillInAndAnswer(Pick(open));
     }
+  }
+
+  // A number a user might type: everyday values, and now and then a huge or a tiny one.
+  QString RandomNumber() {
+    switch (Below(6)) {
+      case 0: return QString(Below(400) + 1, u'9');
+      case 1: return "0," + QString(Below(400), u'0') + "1";
+      case 2: return QString::number(Below(1000));
+      default: return QString::number(Below(100000)) + "," + QString::number(Below(1000));
+    }
+  }
+
+  // What a user does most: types a number into every field but one, leaves that one blank, and
+  // presses "Ответ". This reaches the formulas far more often than single keys do.
+  void FillInAndAnswer(QWidget* window) {
+    QList<QLineEdit*> fields;
+    for (QLineEdit* field : window->findChildren<QLineEdit*>())
+      if (field->isVisible() && !field->isReadOnly() && !qobject_cast<QComboBox*>(field->parentWidget())) fields.append(field);
+    QList<QAbstractButton*> answers;
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+      if (button->isVisible() && button->text() == QStringLiteral("Ответ")) answers.append(button);
+    if (fields.isEmpty() || answers.isEmpty()) return;
+    Note("fill in " + window->objectName() + " and answer");
+    const QLineEdit* sought = Pick(fields);
+    for (QLineEdit* field : fields) {
+      QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClick(field, Qt::Key_Delete);
+      if (field != sought) QTest::keyClicks(field, RandomNumber());
+    }
+    if (OneIn(4))
+      for (QComboBox* selector : window->findChildren<QComboBox*>())
+        if (selector->isVisible() && selector->count() > 0) {
+          const int index = Below(selector->count());
+          selector->setCurrentIndex(index);
+          Q_EMIT selector->activated(index);
+        }
+    buttonClicked_ = true;
+    QTest::mouseClick(Pick(answers), Qt::LeftButton);
   }
 
   // The event loop still turns: a posted call runs within a few seconds.
@@ -339,6 +380,7 @@ class RandomInputTest : public QObject {
           const auto parsed = NumberText::Parse(text.toStdU16String(), NumberInput::DecimalSeparator());
           if (parsed.status != NumberText::Parsed::Status::Ok)
             return "result field " + Name(field) + " shows \"" + text.left(80) + "\"";
+          ++results_;
         }
       }
       for (QLabel* label : window->findChildren<QLabel*>())
@@ -384,7 +426,7 @@ class RandomInputTest : public QObject {
       const QString broken = BrokenRule(before);
       QVERIFY2(broken.isEmpty(), qPrintable(broken + "; " + where + Recent()));
     }
-    qInfo("%d actions, %d boxes answered", actions, boxes_);
+    qInfo("%d actions, %d results written, %d boxes answered", actions, results_, boxes_);
     for (auto it = boxTexts_.cbegin(); it != boxTexts_.cend(); ++it) qInfo("  %5d x %s", it.value(), qPrintable(it.key()));
     qApp->removeEventFilter(&answerer);
     ProgramWindows::CloseOpenWindows(main_);
