@@ -101,21 +101,6 @@ class Watchdog {
   std::thread thread_;
 };
 
-// Calls `answer` from the event loop of every dialog or box that is shown.
-class ModalAnswerer : public QObject {
- public:
-  explicit ModalAnswerer(std::function<void()> answer) : answer_(std::move(answer)) {}
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show && qobject_cast<QDialog*>(watched)) QTimer::singleShot(0, this, answer_);
-    return false;
-  }
-
- private:
-  std::function<void()> answer_;
-};
-
 // The offscreen platform warns at every fixed-size window; nothing of ours.
 void QuietOffscreenWarnings() {
   static const QtMessageHandler previous = qInstallMessageHandler(nullptr);
@@ -406,7 +391,7 @@ class RandomInputTest : public QObject {
     QVERIFY(!items_.isEmpty());
 
     // Every box and dialog is answered as soon as its own event loop turns.
-    ModalAnswerer answerer([this] { AnswerModal(); });
+    ProgramWindows::ModalAnswerer answerer([this] { AnswerModal(); });
     qApp->installEventFilter(&answerer);
     Watchdog watchdog;
 

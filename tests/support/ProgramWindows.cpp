@@ -1,9 +1,13 @@
 #include "support/ProgramWindows.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
 #include <QWidget>
 
 #include "shell/Launchers.h"
@@ -37,6 +41,17 @@ QList<QWidget*> OpenWindows(const QWidget* mainWindow) {
 void CloseOpenWindows(const QWidget* mainWindow) {
   for (QWidget* window : OpenWindows(mainWindow)) window->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool ModalAnswerer::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show && qobject_cast<QDialog*>(watched)) QTimer::singleShot(0, this, answer_);
+  return false;
+}
+
+void CloseModal() {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (auto* box = qobject_cast<QMessageBox*>(modal)) box->buttons().first()->click();
+  else if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
 }
 
 }  // namespace ProgramWindows

@@ -3,7 +3,9 @@
 // picked up as soon as their menu item has a handler.
 
 #include <QList>
+#include <QObject>
 #include <QString>
+#include <functional>
 
 class QAction;
 class QWidget;
@@ -19,5 +21,21 @@ QList<QWidget*> OpenWindows(const QWidget* mainWindow);
 
 // Closes every visible window but the main window as a user does, then runs the deferred deletions.
 void CloseOpenWindows(const QWidget* mainWindow);
+
+// Installed as the application's event filter: calls `answer` from the event loop of every dialog
+// or message box that is shown (they run modally inside the handler that opened them).
+class ModalAnswerer : public QObject {
+ public:
+  explicit ModalAnswerer(std::function<void()> answer) : answer_(std::move(answer)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  std::function<void()> answer_;
+};
+
+// Closes the modal box or dialog as a user does with OK (the About window with its frame's button).
+void CloseModal();
 
 }  // namespace ProgramWindows
