@@ -81,14 +81,14 @@ class Watchdog {
  private:
   void Watch() {
     long seen = -1;
-    int quietSeconds = 0;
+    int quietTicks = 0;
     while (!done_) {
       std::this_thread::sleep_for(std::chrono::milliseconds(200));
       const std::lock_guard lock(mutex_);
       if (beats_ != seen) {
         seen = beats_;
-        quietSeconds = 0;
-      } else if (++quietSeconds > 5 * 60) {  // 60 s in steps of 200 ms
+        quietTicks = 0;
+      } else if (++quietTicks > 5 * 60) {  // a minute in ticks of 200 ms
         std::fprintf(stderr, "the GUI thread hangs in: %s\n", action_.c_str());
         std::abort();
       }
@@ -269,7 +269,12 @@ class RandomInputTest : public QObject {
     const QList<QWidget*> open = ProgramWindows::OpenWindows(main_);
     const int kind = open.isEmpty() ? 0 : Below(100);
     buttonClicked_ = false;
-    if (kind < 4) {
+    if (kind == 0 && OneIn(4)) {
+      // The user switches the regional settings: the other decimal separator from now on.
+      const char16_t separator = NumberInput::DecimalSeparator() == u',' ? u'.' : u',';
+      Note(QStringLiteral("decimal separator now '%1'").arg(QChar(separator)));
+      NumberInput::SetDecimalSeparator(separator);
+    } else if (kind < 4) {
       QAction* item = Pick(items_);
       Note("menu " + item->objectName());
       item->trigger();
@@ -307,7 +312,7 @@ class RandomInputTest : public QObject {
       case 0: return QString(Below(400) + 1, u'9');
       case 1: return "0," + QString(Below(400), u'0') + "1";
       case 2: return QString::number(Below(1000));
-      default: return QString::number(Below(100000)) + "," + QString::number(Below(1000));
+      default: return QString::number(Below(100000)) + (OneIn(2) ? "," : ".") + QString::number(Below(1000));
     }
   }
 
