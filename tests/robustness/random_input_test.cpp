@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -368,7 +369,8 @@ class RandomInputTest : public QObject {
         const bool written = buttonClicked_ && before.contains(field) && before.value(field) != text;
         if (written && field->palette().color(QPalette::Base) == Colours::Yellow) {
           const auto parsed = NumberText::Parse(text.toStdU16String(), NumberInput::DecimalSeparator());
-          if (parsed.status != NumberText::Parsed::Status::Ok)
+          // ... that the next answer reads back without an overflow.
+          if (parsed.status != NumberText::Parsed::Status::Ok || !std::isfinite(double(parsed.value)))
             return "result field " + Name(field) + " shows \"" + text.left(80) + "\"";
           ++results_;
         }
