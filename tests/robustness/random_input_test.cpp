@@ -125,6 +125,7 @@ class RandomInputTest : public QObject {
   int boxes_ = 0;
   mutable int results_ = 0;  // results written, to show that the run reached the formulas
   QMap<QString, int> boxTexts_;
+  QHash<QLineEdit*, QString> beforeButton_;
 
   int Below(int n) { return n <= 1 ? 0 : int(std::uniform_int_distribution<int>(0, n - 1)(random_)); }
   bool OneIn(int n) { return Below(n) == 0; }
@@ -342,6 +343,7 @@ class RandomInputTest : public QObject {
           Q_EMIT selector->activated(index);
         }
     buttonClicked_ = true;
+    RememberFieldTexts();  // what the user typed is no result
     QTest::mouseClick(Pick(answers), Qt::LeftButton);
   }
 
@@ -356,10 +358,17 @@ class RandomInputTest : public QObject {
     return answered;
   }
 
-  // What a user must never see after an action; `before` holds the fields' texts before it.
-  QString BrokenRule(const QHash<QLineEdit*, QString>& before) const {
+  // The fields' texts just before a button is pressed.
+  void RememberFieldTexts() {
+    beforeButton_.clear();
+    for (QLineEdit* field : Fields()) beforeButton_.insert(field, field->text());
+  }
+
+  // What a user must never see after an action.
+  QString BrokenRule() const {
+    const QHash<QLineEdit*, QString>& before = beforeButton_;
     static const QRegularExpression kNanOrInf(QStringLiteral("nan|inf"), QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression kNanOrInfWord(QStringLiteral("\\b(nan|inf)"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression kNanOrInfAfterNoLetter(QStringLiteral("(?<![a-z])(nan|inf)"), QRegularExpression::CaseInsensitiveOption);
     for (QWidget* window : ProgramWindows::OpenWindows(main_)) {
       for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
         if (qobject_cast<QComboBox*>(field->parentWidget())) continue;  // a unit selector's pasted text is the user's
@@ -376,7 +385,7 @@ class RandomInputTest : public QObject {
         }
       }
       for (QLabel* label : window->findChildren<QLabel*>())
-        if (kNanOrInfWord.match(label->text()).hasMatch()) return "label " + Name(label) + " shows \"" + label->text() + "\"";
+        if (kNanOrInfAfterNoLetter.match(label->text()).hasMatch()) return "label " + Name(label) + " shows \"" + label->text() + "\"";
     }
     return {};
   }
@@ -408,21 +417,27 @@ class RandomInputTest : public QObject {
       item->trigger();
     }
     for (int step = 0; step < actions; ++step) {
-      QHash<QLineEdit*, QString> before;
-      for (QLineEdit* field : Fields()) before.insert(field, field->text());
+      RememberFieldTexts();
       RandomAction();
       watchdog.Beat(recent_.back().toStdString());
       const QString where = QStringLiteral("seed %1, action %2 of %3; the last actions:").arg(seed).arg(step + 1).arg(actions);
       QVERIFY2(EventLoopAnswers(), qPrintable("the event loop stopped; " + where + Recent()));
       QVERIFY2(problem_.isEmpty(), qPrintable(problem_ + "; " + where + Recent()));
-      const QString broken = BrokenRule(before);
+      const QString broken = BrokenRule();
       QVERIFY2(broken.isEmpty(), qPrintable(broken + "; " + where + Recent()));
     }
     qInfo("%d actions, %d results written, %d boxes answered", actions, results_, boxes_);
     for (auto it = boxTexts_.cbegin(); it != boxTexts_.cend(); ++it) qInfo("  %5d x %s", it.value(), qPrintable(it.key()));
     qApp->removeEventFilter(&answerer);
+  }
+
+  // Also after a failure, so that the sanitizer's leak check sees only what the program leaks.
+  void cleanup() {
+    if (!main_) return;
+    ProgramWindows::CloseModal();
     ProgramWindows::CloseOpenWindows(main_);
     delete main_;
+    main_ = nullptr;
   }
 };
 

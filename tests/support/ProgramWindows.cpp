@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 
 #include "shell/Launchers.h"
 
@@ -35,6 +36,9 @@ QList<QWidget*> OpenWindows(const QWidget* mainWindow) {
     if (window->windowType() != Qt::Window && window->windowType() != Qt::Dialog) continue;
     windows.append(window);
   }
+  // The toolkit keeps its windows in no fixed order; by name, a seeded run repeats itself.
+  std::stable_sort(windows.begin(), windows.end(),
+                   [](const QWidget* a, const QWidget* b) { return a->objectName() < b->objectName(); });
   return windows;
 }
 

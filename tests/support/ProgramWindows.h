@@ -16,7 +16,7 @@ namespace ProgramWindows {
 // calculator; the SMD item only where its program is missing (it then shows the failure box).
 QList<QAction*> MenuItems(QWidget* mainWindow);
 
-// The visible windows besides the main window: calculation windows, Settings, boxes, dialogs.
+// The visible windows besides the main window (calculation windows, Settings, boxes, dialogs), by name.
 QList<QWidget*> OpenWindows(const QWidget* mainWindow);
 
 // Closes every visible window but the main window as a user does, then runs the deferred deletions.
