@@ -125,7 +125,11 @@ class RandomInputTest : public QObject {
   int boxes_ = 0;
   mutable int results_ = 0;  // results written, to show that the run reached the formulas
   QMap<QString, int> boxTexts_;
-  QHash<QLineEdit*, QString> beforeButton_;
+  struct FieldLook {
+    QString text;
+    bool yellow = false;
+  };
+  QHash<QLineEdit*, FieldLook> beforeButton_;
 
   int Below(int n) { return n <= 1 ? 0 : int(std::uniform_int_distribution<int>(0, n - 1)(random_)); }
   bool OneIn(int n) { return Below(n) == 0; }
@@ -361,12 +365,13 @@ class RandomInputTest : public QObject {
   // The fields' texts just before a button is pressed.
   void RememberFieldTexts() {
     beforeButton_.clear();
-    for (QLineEdit* field : Fields()) beforeButton_.insert(field, field->text());
+    for (QLineEdit* field : Fields())
+      beforeButton_.insert(field, {field->text(), field->palette().color(QPalette::Base) == Colours::Yellow});
   }
 
   // What a user must never see after an action.
   QString BrokenRule() const {
-    const QHash<QLineEdit*, QString>& before = beforeButton_;
+    const QHash<QLineEdit*, FieldLook>& before = beforeButton_;
     static const QRegularExpression kNanOrInf(QStringLiteral("nan|inf"), QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression kNanOrInfAfterNoLetter(QStringLiteral("(?<![a-z])(nan|inf)"), QRegularExpression::CaseInsensitiveOption);
     for (QWidget* window : ProgramWindows::OpenWindows(main_)) {
@@ -374,9 +379,13 @@ class RandomInputTest : public QObject {
         if (qobject_cast<QComboBox*>(field->parentWidget())) continue;  // a unit selector's pasted text is the user's
         const QString text = field->text();
         if (kNanOrInf.match(text).hasMatch()) return "field " + Name(field) + " shows \"" + text.left(80) + "\"";
-        // A result just written by a button's handler (a changed yellow field) is a number.
-        const bool written = buttonClicked_ && before.contains(field) && before.value(field) != text;
-        if (written && field->palette().color(QPalette::Base) == Colours::Yellow) {
+        // A result that a button's handler has just written (a yellow field that changed, or that
+        // turned yellow) is a number; a result emptied in its colour (a new calculation) is none.
+        const bool yellow = field->palette().color(QPalette::Base) == Colours::Yellow;
+        const auto was = before.constFind(field);
+        const bool turnedYellow = was != before.constEnd() && !was->yellow && yellow;
+        const bool changed = was != before.constEnd() && was->text != text;
+        if (buttonClicked_ && yellow && (turnedYellow || (changed && !text.isEmpty()))) {
           const auto parsed = NumberText::Parse(text.toStdU16String(), NumberInput::DecimalSeparator());
           // ... that the next answer reads back without an overflow.
           if (parsed.status != NumberText::Parsed::Status::Ok || !std::isfinite(double(parsed.value)))

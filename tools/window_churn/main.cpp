@@ -1,7 +1,8 @@
 // Opens and closes every window through the menu, round after round, and compares the resident
 // memory after the first round with the memory after the last. Exit status 0 when it grew by at
 // most the allowed amount.
-// Usage: zortek_window_churn [rounds (1000)] [allowed growth in KiB (2048)]
+// Usage: zortek_window_churn [rounds (1000)] [allowed growth in KiB (2048)] [menu item ...]
+// With menu items named (N7 N12 ...) only those windows; to find which window leaks.
 
 #include <QAction>
 #include <QApplication>
@@ -41,7 +42,12 @@ int main(int argc, char** argv) {
 
   MainWindow main;
   main.show();
-  const QList<QAction*> items = ProgramWindows::MenuItems(&main);
+  QList<QAction*> items = ProgramWindows::MenuItems(&main);
+  if (argc > 3) {
+    QStringList wanted;
+    for (int i = 3; i < argc; ++i) wanted.append(QString::fromLocal8Bit(argv[i]));
+    items.removeIf([&wanted](const QAction* item) { return !wanted.contains(item->objectName()); });
+  }
   ProgramWindows::ModalAnswerer answerer(&ProgramWindows::CloseModal);
   application.installEventFilter(&answerer);
 
@@ -49,6 +55,7 @@ int main(int argc, char** argv) {
   clock.start();
   Round(main, items);
   const long first = ResidentKiB();
+  const qsizetype firstWindows = QApplication::topLevelWidgets().size();
   // Where the growth happens: a cache that fills shows at the first checkpoints only, a leak at all.
   QStringList checkpoints;
   for (int round = 1; round < rounds; ++round) {
@@ -57,11 +64,14 @@ int main(int argc, char** argv) {
       checkpoints.append(QStringLiteral("%1: %2 KiB").arg(round + 1).arg(ResidentKiB()));
   }
   const long last = ResidentKiB();
+  const qsizetype lastWindows = QApplication::topLevelWidgets().size();
 
   QStringList names;
   for (QAction* item : items) names.append(item->objectName());
   std::printf("%d rounds of %s in %.1f s\n", rounds, qPrintable(names.join(' ')), clock.elapsed() / 1000.0);
   std::printf("resident after round %s\n", qPrintable(checkpoints.join(", ")));
+  std::printf("top-level widgets after the first round %lld, after the last %lld\n", static_cast<long long>(firstWindows),
+              static_cast<long long>(lastWindows));
   std::printf("resident after the first round %ld KiB, after the last %ld KiB: %+ld KiB (allowed %ld) %s\n", first, last,
               last - first, allowedKiB, last - first <= allowedKiB ? "PASS" : "FAIL");
   return last - first <= allowedKiB ? 0 : 1;
