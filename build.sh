@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the calculator and either starts it (./build.sh run) or runs every test (./build.sh test).
+# Builds the calculator and either starts it (./build.sh run) or runs every test (./build.sh test), or
+# runs every test built with the sanitizers in build-asan/ (./build.sh sanitize).
 # Installs the Debian packages it needs when they are missing; a second call builds incrementally.
 set -euo pipefail
 
@@ -26,6 +27,13 @@ compile() {
   cmake --build "$build" -j"$(nproc)"
 }
 
+# Everything built with AddressSanitizer and UndefinedBehaviorSanitizer, in its own folder.
+sanitize_environment() {
+  # Leak checking stays on: offscreen, Qt leaves nothing behind that it reports, so nothing is suppressed.
+  export ASAN_OPTIONS="detect_stack_use_after_return=1:strict_init_order=1:check_initialization_order=1:detect_leaks=1"
+  export UBSAN_OPTIONS="print_stacktrace=1"
+}
+
 case "${1:-}" in
   run)
     install_missing
@@ -38,8 +46,16 @@ case "${1:-}" in
     export QT_QPA_PLATFORM=offscreen
     ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
     ;;
+  sanitize)
+    install_missing
+    sanitize_environment
+    cmake -S "$here" -B "$here/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORTEK_SANITIZE=ON >/dev/null
+    cmake --build "$here/build-asan" -j"$(nproc)"
+    export QT_QPA_PLATFORM=offscreen
+    ctest --test-dir "$here/build-asan" --output-on-failure -j"$(nproc)"
+    ;;
   *)
-    echo "usage: $0 run | test" >&2
+    echo "usage: $0 run | test | sanitize" >&2
     exit 2
     ;;
 esac

@@ -123,6 +123,10 @@ std::u16string Format(double value, char16_t separator) {
     if (text[k] != '.') digits.push_back(text[k]);
   int exponent = 0;
   std::from_chars(text.data() + ePos + (text[ePos + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
+  // Rounded up, the values next to the largest double would read back beyond the double range (the
+  // next answer would stop with an overflow): those keep the largest text that still fits.
+  static constexpr std::string_view kLargestDigits = "179769313486231";  // of 1.7976931348623157E308
+  if (exponent == 308 && digits > kLargestDigits) digits = kLargestDigits;
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 
   std::u16string out;

@@ -172,7 +172,12 @@ class NumberTextTest : public QObject {
     QTest::newRow("small fixed") << 0.00012345 << comma << "0,00012345";
     QTest::newRow("long exponent form") << 123456789012345678.0 << comma << "1,23456789012346E17";
     QTest::newRow("1E100") << 1e100 << comma << "1E100";
-    QTest::newRow("largest double") << DBL_MAX << comma << "1,79769313486232E308";
+    // Rounding up would write a number beyond the double range: these round towards zero.
+    QTest::newRow("largest double") << DBL_MAX << comma << "1,79769313486231E308";
+    QTest::newRow("negative largest double") << -DBL_MAX << comma << "-1,79769313486231E308";
+    QTest::newRow("first value that would round up") << 1.7976931348623151e308 << comma << "1,79769313486231E308";
+    QTest::newRow("last value that rounds down") << 1.797693134862315e308 << comma << "1,79769313486231E308";
+    QTest::newRow("below the largest texts") << 1.79769313486230e308 << comma << "1,7976931348623E308";
     QTest::newRow("smallest double") << 5e-324 << comma << "4,94065645841247E-324";
     QTest::newRow("point in use") << 2.5 << point << "2.5";
     QTest::newRow("point in use, exponent") << 1.25e-5 << point << "1.25E-5";
@@ -195,6 +200,8 @@ class NumberTextTest : public QObject {
     QTest::newRow("large") << 6.02214076e23;
     QTest::newRow("negative small") << -1.25e-5;
     QTest::newRow("smallest double") << 5e-324;
+    QTest::newRow("largest double") << DBL_MAX;
+    QTest::newRow("negative largest double") << -DBL_MAX;
   }
 
   void resultsReadBack() {

@@ -1,0 +1,57 @@
+// The typing filter on any text: what a field shows after an edit is a fixed point of the filter,
+// is empty or a plain non-negative number in the separator in use, and the conversion reads it.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "framework/NumberText.h"
+#include "support/FuzzInput.h"
+
+namespace {
+
+bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// Digits, then at most one separator and more digits; no leading zero but the one before the
+// separator or a lone "0". Returns the number of integer digits, or -1 when the shape is wrong.
+long PlainNumberIntegerDigits(const std::u16string& text, char16_t separator) {
+  std::size_t i = 0;
+  while (i < text.size() && IsDigit(text[i])) ++i;
+  const std::size_t integerDigits = i;
+  if (integerDigits == 0) return -1;
+  if (integerDigits > 1 && text[0] == u'0') return -1;
+  if (i < text.size() && text[i] == separator) ++i;
+  while (i < text.size() && IsDigit(text[i])) ++i;
+  return i == text.size() ? static_cast<long>(integerDigits) : -1;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const FuzzInput::Text input = FuzzInput::Decode(data, size);
+  const char16_t separator = input.separator;
+  const std::u16string shown = NumberText::Filter(input.text, separator);
+
+  if (NumberText::FilterOnce(shown, separator) != shown) FuzzInput::Fail("the shown text is a fixed point", input.text, shown);
+  if (shown.size() > input.text.size() + 1) FuzzInput::Fail("the filter adds at most the zero before the separator", input.text, shown);
+  if (shown.empty()) return 0;
+
+  const long integerDigits = PlainNumberIntegerDigits(shown, separator);
+  if (integerDigits < 0) FuzzInput::Fail("the shown text is a plain non-negative number", input.text, shown);
+
+  // Every shown text converts, unless it is beyond the extended range: its largest value is about
+  // 1.19E4932, so 4933 integer digits may or may not fit and 4934 never do.
+  const NumberText::Parsed parsed = NumberText::Parse(shown, separator);
+  switch (parsed.status) {
+    case NumberText::Parsed::Status::Malformed:
+      FuzzInput::Fail("the conversion reads the shown text", input.text, shown);
+    case NumberText::Parsed::Status::OutOfRange:
+      if (integerDigits < 4933) FuzzInput::Fail("only a number beyond the extended range is rejected", input.text, shown);
+      break;
+    case NumberText::Parsed::Status::Ok:
+      if (integerDigits > 4933) FuzzInput::Fail("a number beyond the extended range is rejected", input.text, shown);
+      if (!(parsed.value >= 0)) FuzzInput::Fail("the shown text reads as a non-negative number", input.text, shown);
+      break;
+  }
+  return 0;
+}

@@ -1,0 +1,121 @@
+// The result format on any finite double: at most 15 significant digits, the digits and exponent of
+// the C library's correctly rounded 15-digit form, fixed notation exactly from 1E-4 to below 1E15,
+// and the text reads back to a double whose text is the same.
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "framework/NumberText.h"
+#include "support/FuzzInput.h"
+
+namespace {
+
+bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// The value rounded to 15 significant digits by the C library ("C" locale): its digits without
+// trailing zeros and its decimal exponent.
+void RoundedDigits(double value, std::string& digits, int& exponent) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
+  digits.clear();
+  const char* e = std::strchr(buffer, 'e');
+  for (const char* p = buffer; p < e; ++p)
+    if (*p != '.') digits.push_back(*p);
+  exponent = std::atoi(e + 1);
+  // Next to the largest double, rounding up would leave the double range: there it rounds down.
+  if (exponent == 308 && digits > "179769313486231") digits = "179769313486231";
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+}
+
+// The value in full for the report of a broken rule.
+std::u16string ValueText(double value) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.17g (%a)", value, value);
+  return std::u16string(buffer, buffer + std::strlen(buffer));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // The first byte picks the separator, the next eight are the double.
+  if (size < 9) return 0;
+  double value = 0;
+  std::memcpy(&value, data + 1, sizeof value);
+  if (!std::isfinite(value)) return 0;
+  const char16_t separator = FuzzInput::Separator(data[0]);
+  const std::u16string text = NumberText::Format(value, separator);
+  const std::u16string shownValue = ValueText(value);
+
+  // Shape: [-] digits [D digits] [E [-] digits], read apart.
+  std::size_t i = 0;
+  const bool negative = i < text.size() && text[i] == u'-';
+  if (negative) ++i;
+  std::string mantissa;  // all digits before the exponent
+  std::size_t integerDigits = 0;
+  bool sawSeparator = false, hasExponent = false;
+  int exponent = 0;
+  for (; i < text.size() && text[i] != u'E'; ++i) {
+    if (IsDigit(text[i])) {
+      mantissa.push_back(static_cast<char>(text[i]));
+      if (!sawSeparator) ++integerDigits;
+    } else if (text[i] == separator && !sawSeparator && integerDigits > 0) {
+      sawSeparator = true;
+    } else {
+      FuzzInput::Fail("the mantissa is digits with at most one separator", shownValue, text);
+    }
+  }
+  if (integerDigits == 0) FuzzInput::Fail("the text starts with a digit", shownValue, text);
+  if (sawSeparator && (mantissa.size() == integerDigits || mantissa.back() == '0'))
+    FuzzInput::Fail("a separator only before a fraction without trailing zeros", shownValue, text);
+  if (i < text.size()) {
+    hasExponent = true;
+    ++i;
+    const bool negativeExponent = i < text.size() && text[i] == u'-';
+    if (negativeExponent) ++i;
+    if (i == text.size() || text[i] == u'0') FuzzInput::Fail("exponent digits without a leading zero", shownValue, text);
+    for (; i < text.size(); ++i) {
+      if (!IsDigit(text[i])) FuzzInput::Fail("the exponent is digits", shownValue, text);
+      exponent = exponent * 10 + (text[i] - u'0');
+    }
+    if (negativeExponent) exponent = -exponent;
+    if (integerDigits != 1) FuzzInput::Fail("one digit before the separator in exponent form", shownValue, text);
+  }
+
+  if (value == 0) {
+    if (text != u"0") FuzzInput::Fail("zero is \"0\"", shownValue, text);
+    return 0;
+  }
+  if (negative != std::signbit(value)) FuzzInput::Fail("a negative value starts with \"-\"", shownValue, text);
+
+  if (integerDigits > 1 && mantissa[0] == '0') FuzzInput::Fail("no leading zero", shownValue, text);
+  if (mantissa.find_first_not_of('0') == std::string::npos) FuzzInput::Fail("a value not zero is not written as zero", shownValue, text);
+  std::string significant = mantissa.substr(mantissa.find_first_not_of('0'));
+  while (significant.size() > 1 && significant.back() == '0') significant.pop_back();
+  if (significant.size() > 15) FuzzInput::Fail("at most 15 significant digits", shownValue, text);
+
+  std::string expectedDigits;
+  int expectedExponent = 0;
+  RoundedDigits(value, expectedDigits, expectedExponent);
+  if (significant != expectedDigits) FuzzInput::Fail("the digits of the value rounded to 15", shownValue, text);
+  const bool fixed = expectedExponent >= -4 && expectedExponent < 15;
+  if (fixed == hasExponent) FuzzInput::Fail("fixed notation exactly from 1E-4 to below 1E15", shownValue, text);
+  if (hasExponent && exponent != expectedExponent) FuzzInput::Fail("the exponent of the rounded value", shownValue, text);
+  if (!hasExponent) {
+    // Fixed: the leading digit stands where the exponent puts it.
+    const int leadingPosition = static_cast<int>(mantissa.find_first_not_of('0'));
+    if (static_cast<int>(integerDigits) - 1 - leadingPosition != expectedExponent)
+      FuzzInput::Fail("fixed notation puts the digits in place", shownValue, text);
+  }
+
+  const NumberText::Parsed back = NumberText::Parse(text, separator);
+  if (back.status != NumberText::Parsed::Status::Ok) FuzzInput::Fail("the text reads back", shownValue, text);
+  const double backValue = static_cast<double>(back.value);
+  if (!std::isfinite(backValue)) FuzzInput::Fail("the text reads back to a finite double", shownValue, text);
+  if (NumberText::Format(backValue, separator) != text) FuzzInput::Fail("the text reads back to the same text", shownValue, text);
+  return 0;
+}
