@@ -385,6 +385,9 @@ class RandomInputTest : public QObject {
         const auto was = before.constFind(field);
         const bool turnedYellow = was != before.constEnd() && !was->yellow && yellow;
         const bool changed = was != before.constEnd() && was->text != text;
+        // The multi-layer coil paints its empty output field yellow when no mode is chosen: no number
+        // was written there.
+        if (field->isReadOnly() && text.isEmpty()) continue;
         if (buttonClicked_ && yellow && (turnedYellow || (changed && !text.isEmpty()))) {
           const auto parsed = NumberText::Parse(text.toStdU16String(), NumberInput::DecimalSeparator());
           // ... that the next answer reads back without an overflow.
