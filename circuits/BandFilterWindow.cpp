@@ -4,8 +4,8 @@
 #include <numbers>
 
 #include "framework/CheckedMath.h"
+#include "framework/ChoiceLabels.h"
 #include "framework/Colours.h"
-#include "framework/ModeLabels.h"
 #include "framework/UnitSelector.h"
 
 BandFilterWindow::State BandFilterWindow::state;
@@ -48,8 +48,8 @@ BandFilterWindow::BandFilterWindow(QWidget* parent) : CalcWindow(state.Column1So
   QFont reminder = PixelFont(QStringLiteral("Arial Black"), 27);
   reminder.setWeight(QFont::Black);  // where Arial Black is missing, the boldest face of the fallback
   ui.Label7->setFont(reminder);
-  ModeLabels::MakeClickable(ui.Label10, [this] { ShowBandPass(); });
-  ModeLabels::MakeClickable(ui.Label11, [this] { ShowBandStop(); });
+  modeLabels_ = new ChoiceLabels(
+      {ui.Label10, ui.Label11}, [this](int index) { index == 0 ? ShowBandPass() : ShowBandStop(); }, this);
 
   // Only a pick by the user links the selectors, never a unit that the program sets.
   connect(ui.ComboBox3, &QComboBox::activated, this, [this] { MatchFrequencyUnits(ui.ComboBox3); });
@@ -82,7 +82,7 @@ void BandFilterWindow::ShowBandPass() {
   ui.Image2->setResourceName(QStringLiteral("PIC13"));
   ui.Image1->setResourceName(QStringLiteral("PIC14"));
   setWindowTitle(QStringLiteral("ПФ"));
-  ModeLabels::ShowChosen({ui.Label10, ui.Label11}, ui.Label10);
+  modeLabels_->ShowChosen(0);
   ui.Label7->setText(QStringLiteral("Fc1  >  Fc2"));
   Colours::SetNormalTextColour(ui.Label7);
 }
@@ -91,7 +91,7 @@ void BandFilterWindow::ShowBandStop() {
   ui.Image2->setResourceName(QStringLiteral("PIC15"));
   ui.Image1->setResourceName(QStringLiteral("PIC16"));
   setWindowTitle(QStringLiteral("ЗФ"));
-  ModeLabels::ShowChosen({ui.Label10, ui.Label11}, ui.Label11);
+  modeLabels_->ShowChosen(1);
   ui.Label7->setText(QStringLiteral("Fc1  <  Fc2"));
   Colours::SetNormalTextColour(ui.Label7);
 }

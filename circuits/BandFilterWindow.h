@@ -8,6 +8,8 @@
 #include "framework/ClickRule.h"
 #include "ui_BandFilterWindow.h"
 
+class ChoiceLabels;
+
 class BandFilterWindow : public CalcWindow {
   Q_OBJECT
 
@@ -44,5 +46,6 @@ class BandFilterWindow : public CalcWindow {
 
   Ui::BandFilterWindow ui;
   QList<ClickRule::Row> clickRule_;
+  ChoiceLabels* modeLabels_ = nullptr;  // "ПФ" and "ЗФ"
   bool outerSizeSet_ = false;
 };
