@@ -4,8 +4,8 @@
 #include <numbers>
 
 #include "framework/CheckedMath.h"
+#include "framework/ChoiceLabels.h"
 #include "framework/Colours.h"
-#include "framework/ModeLabels.h"
 #include "framework/UnitSelector.h"
 
 BandFilterWindow::State BandFilterWindow::state;
@@ -33,8 +33,8 @@ void SetUnit(QComboBox* selector, const QString& text) {
 
 }  // namespace
 
-// The base class keeps column 1's marker as its solved field (and zeroes it on Clear); column 2's
-// marker is handled here.
+// The base class keeps column 1's marker as its solved field; both columns' markers and the click rule
+// are the window's own.
 BandFilterWindow::BandFilterWindow(QWidget* parent) : CalcWindow(state.Column1Solved, parent) {
   ui.setupUi(this);
   // A sizable border, still without a maximise button.
@@ -48,22 +48,23 @@ BandFilterWindow::BandFilterWindow(QWidget* parent) : CalcWindow(state.Column1So
   QFont reminder = PixelFont(QStringLiteral("Arial Black"), 27);
   reminder.setWeight(QFont::Black);  // where Arial Black is missing, the boldest face of the fallback
   ui.Label7->setFont(reminder);
-  ModeLabels::MakeClickable(ui.Label10, [this] { ShowBandPass(); });
-  ModeLabels::MakeClickable(ui.Label11, [this] { ShowBandStop(); });
+  modeLabels_ = new ChoiceLabels(
+      {ui.Label10, ui.Label11}, [this](int index) { index == 0 ? ShowBandPass() : ShowBandStop(); }, this);
 
   // Only a pick by the user links the selectors, never a unit that the program sets.
   connect(ui.ComboBox3, &QComboBox::activated, this, [this] { MatchFrequencyUnits(ui.ComboBox3); });
   connect(ui.ComboBox6, &QComboBox::activated, this, [this] { MatchFrequencyUnits(ui.ComboBox6); });
 
-  // Each column reads its own marker: 1 its C, 2 its L, 3 its F field.
-  const int* markers[] = {&state.Column1Solved, &state.Column2Solved};
-  for (int column = 0; column < 2; ++column)
-    for (int k = 1; k <= 3; ++k) {
-      ClickRule::Row row{3 * column + k, markers[column], {k}, {}};
-      for (int other = 1; other <= 3; ++other)
-        if (other != k) row.resets.append({other, 3 * column + other});
-      clickRule_.append(row);
-    }
+  // Each column reads its own marker (1 its C, 2 its L, 3 its F field). A click does nothing on its
+  // column's result and puts back any other result of that column; the other column keeps its own.
+  const auto addColumn = [this](int& marker, QLineEdit* c, QLineEdit* l, QLineEdit* f) {
+    const int column = markers_.AddMarker(marker, {{1, c}, {2, l}, {3, f}});
+    markers_.AddClickRow(c, column, {1}, {{2, l}, {3, f}});
+    markers_.AddClickRow(l, column, {2}, {{1, c}, {3, f}});
+    markers_.AddClickRow(f, column, {3}, {{1, c}, {2, l}});
+  };
+  addColumn(state.Column1Solved, ui.Edit1, ui.Edit2, ui.Edit3);
+  addColumn(state.Column2Solved, ui.Edit4, ui.Edit5, ui.Edit6);
 
   ShowBandPass();
   ui.Button1->setFocus();
@@ -82,7 +83,7 @@ void BandFilterWindow::ShowBandPass() {
   ui.Image2->setResourceName(QStringLiteral("PIC13"));
   ui.Image1->setResourceName(QStringLiteral("PIC14"));
   setWindowTitle(QStringLiteral("ПФ"));
-  ModeLabels::ShowChosen({ui.Label10, ui.Label11}, ui.Label10);
+  modeLabels_->ShowChosen(0);
   ui.Label7->setText(QStringLiteral("Fc1  >  Fc2"));
   Colours::SetNormalTextColour(ui.Label7);
 }
@@ -91,7 +92,7 @@ void BandFilterWindow::ShowBandStop() {
   ui.Image2->setResourceName(QStringLiteral("PIC15"));
   ui.Image1->setResourceName(QStringLiteral("PIC16"));
   setWindowTitle(QStringLiteral("ЗФ"));
-  ModeLabels::ShowChosen({ui.Label10, ui.Label11}, ui.Label11);
+  modeLabels_->ShowChosen(1);
   ui.Label7->setText(QStringLiteral("Fc1  <  Fc2"));
   Colours::SetNormalTextColour(ui.Label7);
 }
@@ -101,18 +102,11 @@ void BandFilterWindow::MatchFrequencyUnits(QComboBox* picked) {
   if (picked->currentText() != ui.ComboBox3->currentText()) SetUnit(ui.ComboBox3, ui.ComboBox6->currentText());
 }
 
-void BandFilterWindow::EditClick(int number) {
-  ClickRule::Apply(clickRule_, number, [this](int field) { return Field(field); });
-}
+void BandFilterWindow::EditClick(int number) { markers_.Click(Field(number)); }
 
 void BandFilterWindow::Clear() {
   CalcWindow::Clear();
-  state.Column2Solved = 0;
-}
-
-void BandFilterWindow::ResetMarkedField(int marker, QLineEdit* c, QLineEdit* l, QLineEdit* f) {
-  QLineEdit* const recorded[] = {nullptr, c, l, f};
-  if (marker >= 1 && marker <= 3) recorded[marker]->setText(QStringLiteral("0"));
+  markers_.ClearMarkers();
 }
 
 // Column 1 is the low-pass pair, column 2 the high-pass pair of one Т section:
@@ -122,8 +116,7 @@ void BandFilterWindow::ResetMarkedField(int marker, QLineEdit* c, QLineEdit* l, 
 void BandFilterWindow::Answer() {
   State& s = state;
   BlankFieldsToZero();
-  ResetMarkedField(s.Column1Solved, ui.Edit1, ui.Edit2, ui.Edit3);
-  ResetMarkedField(s.Column2Solved, ui.Edit4, ui.Edit5, ui.Edit6);
+  markers_.ResetRecordedFields();
   UnitSelector::Read(ui.ComboBox1, kCapacitanceUnits, s.kC1);
   UnitSelector::Read(ui.ComboBox2, kInductanceUnits, s.kL1);
   UnitSelector::Read(ui.ComboBox3, kFrequencyUnits, s.kF1);

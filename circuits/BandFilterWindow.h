@@ -2,11 +2,11 @@
 // Band-pass and band-stop filter section: the missing C, L or cut-off frequency of its low-pass pair
 // (column 1) and of its high-pass pair (column 2), one value per column and press.
 
-#include <QList>
-
 #include "framework/CalcWindow.h"
-#include "framework/ClickRule.h"
+#include "framework/SolvedMarkers.h"
 #include "ui_BandFilterWindow.h"
+
+class ChoiceLabels;
 
 class BandFilterWindow : public CalcWindow {
   Q_OBJECT
@@ -39,10 +39,9 @@ class BandFilterWindow : public CalcWindow {
   void ShowBandStop();
   // Keeps the two frequency selectors on one unit after the user picked one of them.
   void MatchFrequencyUnits(QComboBox* picked);
-  // The field that a column's marker records goes back to "0"; colours stay.
-  void ResetMarkedField(int marker, QLineEdit* c, QLineEdit* l, QLineEdit* f);
 
   Ui::BandFilterWindow ui;
-  QList<ClickRule::Row> clickRule_;
+  SolvedMarkers markers_;               // column 1, then column 2
+  ChoiceLabels* modeLabels_ = nullptr;  // "ПФ" and "ЗФ"
   bool outerSizeSet_ = false;
 };

@@ -41,7 +41,7 @@ void CalcWindow::AddOutputField(QLineEdit* field) {
 void CalcWindow::AddUnitSelector(QComboBox* selector) { UnitSelector::Install(selector); }
 
 void CalcWindow::ConnectButtons(QPushButton* answer, QPushButton* clear) {
-  connect(answer, &QPushButton::clicked, this, &CalcWindow::RunAnswer);
+  ConnectAnswerButton(answer);
   connect(clear, &QPushButton::clicked, this, &CalcWindow::Clear);
 }
 
@@ -70,13 +70,17 @@ bool CalcWindow::eventFilter(QObject* watched, QEvent* event) {
   return FormWindow::eventFilter(watched, event);
 }
 
+bool CalcWindow::HoldsResult(int number) const {
+  if (number == solvedField_) return true;
+  return secondSolvedField_ && *secondSolvedField_ != 0 && number == *secondSolvedField_;
+}
+
 void CalcWindow::EditClick(int number) {
-  const int second = secondSolvedField_ ? *secondSolvedField_ : 0;
-  if (solvedField_ == number || (second != 0 && second == number)) return;
+  if (HoldsResult(number)) return;
   if (NumberInput::AutoErase) Field(number)->setText(QString());
   // Back to "0" in field order (1, 2, ...), not in the order of the pair.
   for (auto it = fields_.cbegin(); it != fields_.cend(); ++it)
-    if (it.key() == solvedField_ || (second != 0 && it.key() == second)) it.value()->setText(QStringLiteral("0"));
+    if (HoldsResult(it.key())) it.value()->setText(QStringLiteral("0"));
 }
 
 void CalcWindow::Clear() {

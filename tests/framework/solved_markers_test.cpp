@@ -1,6 +1,6 @@
 // Solved markers beyond one number per field: two columns with a marker each, a marker value that
 // names a field through its table, the answer's reset of every recorded field, and the click rule as
-// a table.
+// a table (idle values, values without a reset, auto-erase, a field that the rule leaves out).
 
 #include <QLineEdit>
 #include <QTest>
@@ -11,10 +11,12 @@
 
 namespace {
 
-// Two columns of two fields, A1 B1 and A2 B2; column 1's marker also records A1 under 3.
+// Two columns of two fields, A1 B1 and A2 B2; column 1's marker also records A1 under 3. C1 has no
+// click row and no marker records it.
 struct Columns {
   std::unique_ptr<QLineEdit> a1{new QLineEdit("11")}, b1{new QLineEdit("12")};
   std::unique_ptr<QLineEdit> a2{new QLineEdit("21")}, b2{new QLineEdit("22")};
+  std::unique_ptr<QLineEdit> c1{new QLineEdit("13")};
   int first = 0, second = 0;
   SolvedMarkers markers;
 
@@ -27,6 +29,7 @@ struct Columns {
     markers.AddClickRow(b2.get(), two, {2}, {{1, a2.get()}});
   }
   QLineEdit* field(const QString& name) {
+    if (name == "C1") return c1.get();
     return name == "A1" ? a1.get() : name == "B1" ? b1.get() : name == "A2" ? a2.get() : b2.get();
   }
   QStringList texts() const { return {a1->text(), b1->text(), a2->text(), b2->text()}; }
@@ -61,9 +64,13 @@ class SolvedMarkersTest : public QObject {
     QTest::addColumn<QStringList>("texts");
     QTest::newRow("idle value") << 3 << 0 << "A1" << true << QStringList{"11", "12", "21", "22"};
     QTest::newRow("recorded field back") << 1 << 0 << "B1" << false << QStringList{"0", "12", "21", "22"};
+    QTest::newRow("recorded field back, auto-erase") << 2 << 0 << "A1" << true << QStringList{"", "0", "21", "22"};
     QTest::newRow("value without a reset") << 3 << 0 << "B1" << true << QStringList{"11", "", "21", "22"};
+    QTest::newRow("value without a reset, no auto-erase") << 3 << 0 << "B1" << false
+                                                           << QStringList{"11", "12", "21", "22"};
     QTest::newRow("other column untouched") << 1 << 2 << "A2" << false << QStringList{"11", "12", "21", "0"};
     QTest::newRow("nothing solved") << 0 << 0 << "B2" << true << QStringList{"11", "12", "21", ""};
+    QTest::newRow("field without a row") << 1 << 2 << "C1" << true << QStringList{"11", "12", "21", "22"};
   }
 
   void clickFollowsItsRow() {
@@ -78,6 +85,7 @@ class SolvedMarkersTest : public QObject {
     NumberInput::AutoErase = autoErase;
     columns.markers.Click(columns.field(clicked));
     QCOMPARE(columns.texts(), texts);
+    QCOMPARE(columns.c1->text(), QStringLiteral("13"));  // no row reads it and no marker records it
     QCOMPARE(columns.first, first);
     QCOMPARE(columns.second, second);
   }
