@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "framework/CheckedMath.h"
+#include "circuits/CircuitUnits.h"
 #include "framework/ChoiceLabels.h"
 #include "framework/Colours.h"
 #include "framework/UnitSelector.h"
@@ -14,8 +15,6 @@ namespace {
 
 using UnitSelector::Unit;
 
-constexpr Unit<double> kCapacitanceUnits[] = {{u"пФ", 1e12}, {u"нФ", 1e9}, {u"мкФ", 1e6}};
-constexpr Unit<double> kInductanceUnits[] = {{u"мкГн", 1e6}, {u"мГн", 1000}, {u"Гн", 1}};
 // "мГц" is megahertz.
 constexpr Unit<double> kFrequencyUnits[] = {{u"Гц", 1}, {u"кГц", 1000}, {u"мГц", 1e6}};
 
@@ -23,13 +22,6 @@ constexpr long double kPi = std::numbers::pi_v<long double>;
 
 // The outer size at start, frame included; the border stays resizable.
 constexpr QSize kOuterSize(534, 328);
-
-// Puts a selector on the unit named `text` as the program, not the user, does it.
-void SetUnit(QComboBox* selector, const QString& text) {
-  const int index = selector->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-  if (index >= 0) selector->setCurrentIndex(index);
-  selector->setEditText(text);
-}
 
 }  // namespace
 
@@ -98,8 +90,10 @@ void BandFilterWindow::ShowBandStop() {
 }
 
 void BandFilterWindow::MatchFrequencyUnits(QComboBox* picked) {
-  if (picked->currentText() != ui.ComboBox6->currentText()) SetUnit(ui.ComboBox6, ui.ComboBox3->currentText());
-  if (picked->currentText() != ui.ComboBox3->currentText()) SetUnit(ui.ComboBox3, ui.ComboBox6->currentText());
+  if (picked->currentText() != ui.ComboBox6->currentText())
+    UnitSelector::SetUnit(ui.ComboBox6, ui.ComboBox3->currentText());
+  if (picked->currentText() != ui.ComboBox3->currentText())
+    UnitSelector::SetUnit(ui.ComboBox3, ui.ComboBox6->currentText());
 }
 
 void BandFilterWindow::EditClick(int number) { markers_.Click(Field(number)); }
@@ -117,11 +111,11 @@ void BandFilterWindow::Answer() {
   State& s = state;
   BlankFieldsToZero();
   markers_.ResetRecordedFields();
-  UnitSelector::Read(ui.ComboBox1, kCapacitanceUnits, s.kC1);
-  UnitSelector::Read(ui.ComboBox2, kInductanceUnits, s.kL1);
+  UnitSelector::Read(ui.ComboBox1, CircuitUnits::kCapacitance, s.kC1);
+  UnitSelector::Read(ui.ComboBox2, CircuitUnits::kInductance, s.kL1);
   UnitSelector::Read(ui.ComboBox3, kFrequencyUnits, s.kF1);
-  UnitSelector::Read(ui.ComboBox4, kCapacitanceUnits, s.kC2);
-  UnitSelector::Read(ui.ComboBox5, kInductanceUnits, s.kL2);
+  UnitSelector::Read(ui.ComboBox4, CircuitUnits::kCapacitance, s.kC2);
+  UnitSelector::Read(ui.ComboBox5, CircuitUnits::kInductance, s.kL2);
   UnitSelector::Read(ui.ComboBox6, kFrequencyUnits, s.kF2);
   s.C1 = Value(ui.Edit1);
   s.L1 = Value(ui.Edit2);

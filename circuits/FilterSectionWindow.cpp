@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "circuits/CircuitUnits.h"
 #include "framework/CheckedMath.h"
 #include "framework/ChoiceLabels.h"
 #include "framework/Colours.h"
@@ -13,8 +14,6 @@ namespace {
 
 using UnitSelector::Unit;
 
-constexpr Unit<double> kCapacitanceUnits[] = {{u"пФ", 1e12}, {u"нФ", 1e9}, {u"мкФ", 1e6}};
-constexpr Unit<double> kInductanceUnits[] = {{u"мкГн", 1e6}, {u"мГн", 1000}, {u"Гн", 1}};
 // "мОм" is megaohm.
 constexpr Unit<double> kResistanceUnits[] = {{u"Ом", 1}, {u"кОм", 1000}, {u"мОм", 1e6}};
 
@@ -64,10 +63,6 @@ void FilterSectionWindow::ShowSchematic() {
   ui_.schematic->setResourceName(QString::fromLatin1(traits_.pictures[index]));
 }
 
-void FilterSectionWindow::SetUnit(QComboBox* selector, const QString& unit) {
-  selector->setCurrentIndex(selector->findText(unit, Qt::MatchExactly | Qt::MatchCaseSensitive));
-}
-
 // Field texts, colours and the solved field stay: the next answer still puts back the recorded field,
 // also one of the other mode.
 void FilterSectionWindow::SwitchMode(Mode mode) {
@@ -80,8 +75,8 @@ void FilterSectionWindow::SwitchMode(Mode mode) {
   ui_.unitL->setEnabled(lc);
   ui_.R->setEnabled(!lc);
   ui_.unitR->setEnabled(!lc);
-  SetUnit(ui_.unitC, lc ? QStringLiteral("пФ") : QStringLiteral("мкФ"));
-  SetUnit(ui_.unitF, lc ? QStringLiteral("мГц") : QStringLiteral("кГц"));
+  UnitSelector::SetUnit(ui_.unitC, lc ? QStringLiteral("пФ") : QStringLiteral("мкФ"));
+  UnitSelector::SetUnit(ui_.unitF, lc ? QStringLiteral("мГц") : QStringLiteral("кГц"));
 }
 
 void FilterSectionWindow::ChooseShape(Shape shape) {
@@ -97,8 +92,8 @@ void FilterSectionWindow::Answer() {
   State& s = state_;
   BlankFieldsToZero();
   markers_.ResetRecordedFields();
-  UnitSelector::Read(ui_.unitC, kCapacitanceUnits, s.kC);
-  UnitSelector::Read(ui_.unitL, kInductanceUnits, s.kL);
+  UnitSelector::Read(ui_.unitC, CircuitUnits::kCapacitance, s.kC);
+  UnitSelector::Read(ui_.unitL, CircuitUnits::kInductance, s.kL);
   UnitSelector::Read(ui_.unitF, traits_.frequencyUnits, s.kF);
   UnitSelector::Read(ui_.unitR, kResistanceUnits, s.kR);
   s.C = Value(ui_.C);

@@ -66,7 +66,6 @@ class FilterSectionWindow : public CalcWindow {
   void SwitchMode(Mode mode);
   void ChooseShape(Shape shape);
   void ShowSchematic();
-  static void SetUnit(QComboBox* selector, const QString& unit);
 
   State& state_;
   Controls ui_{};

@@ -59,4 +59,10 @@ void RestoreUnmatchedText(QComboBox* selector) {
   selector->setEditText(selector->itemText(selector->currentIndex() < 0 ? 0 : selector->currentIndex()));
 }
 
+void SetUnit(QComboBox* selector, const QString& name) {
+  const int index = selector->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  if (index >= 0) selector->setCurrentIndex(index);
+  selector->setEditText(name);
+}
+
 }  // namespace UnitSelector

@@ -26,6 +26,11 @@ void InstallList(QComboBox* selector);
 // Puts the current item's text back when the selector's text is none of its items.
 void RestoreUnmatchedText(QComboBox* selector);
 
+// Puts `selector` on the unit named `name`, as the program (not the user) sets a unit: the item of
+// that exact name becomes current and its text is shown. A name that is no item leaves the current
+// item and is only shown as the text.
+void SetUnit(QComboBox* selector, const QString& name);
+
 // Exact, case-sensitive lookup in table order; a match sets `multiplier`.
 template <class Multiplier>
 void Read(QComboBox* selector, std::span<const Unit<Multiplier>> table, Multiplier& multiplier) {
