@@ -379,15 +379,18 @@ class RandomInputTest : public QObject {
         if (qobject_cast<QComboBox*>(field->parentWidget())) continue;  // a unit selector's pasted text is the user's
         const QString text = field->text();
         if (kNanOrInf.match(text).hasMatch()) return "field " + Name(field) + " shows \"" + text.left(80) + "\"";
-        // A result that a button's handler has just written (a yellow field that changed, or that
-        // turned yellow) is a number; a result emptied in its colour (a new calculation) is none.
+        // A result that a button's handler has just written into a yellow field is a number; emptied
+        // while it turned yellow, it is a result that went missing. A field that only takes its colour
+        // (an answer with nothing to compute) or a result emptied in its colour (a new calculation)
+        // was written no number.
         const bool yellow = field->palette().color(QPalette::Base) == Colours::Yellow;
         const auto was = before.constFind(field);
-        const bool turnedYellow = was != before.constEnd() && !was->yellow && yellow;
-        const bool changed = was != before.constEnd() && was->text != text;
-        if (buttonClicked_ && yellow && (turnedYellow || (changed && !text.isEmpty()))) {
+        if (was == before.constEnd() || was->text == text || !buttonClicked_ || !yellow) continue;
+        if (text.isEmpty()) {
+          if (!was->yellow) return "result field " + Name(field) + " turned yellow and empty";
+        } else {
           const auto parsed = NumberText::Parse(text.toStdU16String(), NumberInput::DecimalSeparator());
-          // ... that the next answer reads back without an overflow.
+          // A number that the next answer reads back without an overflow.
           if (parsed.status != NumberText::Parsed::Status::Ok || !std::isfinite(double(parsed.value)))
             return "result field " + Name(field) + " shows \"" + text.left(80) + "\"";
           ++results_;
