@@ -158,12 +158,19 @@ class RandomInputTest : public QObject {
       ++boxTexts_[box->text().left(60)];
       const QString unknown = UnknownBox(*box);
       if (!unknown.isEmpty() && problem_.isEmpty()) problem_ = unknown;
-      switch (Below(3)) {
-        case 0: box->buttons().first()->click(); break;
-        case 1: QTest::keyClick(box, Qt::Key_Return); break;
-        default: QTest::keyClick(box, Qt::Key_Escape); break;
+      static const QList<Qt::Key> kKeys{Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Space};
+      if (OneIn(3)) {
+        box->buttons().first()->click();
+      } else {
+        // Keys go where the box has put its focus, as on a desktop (Space only presses a focused button).
+        QWidget* focus = box->focusWidget();
+        const Qt::Key key = kKeys.at(Below(int(kKeys.size()) - (focus ? 0 : 1)));
+        QTest::keyClick(focus ? focus : box, key);
+        if (box->isVisible()) {  // a box with one OK closes with each of these keys
+          if (problem_.isEmpty()) problem_ = "the box \"" + box->text().left(80) + "\" ignores key " + QString::number(key, 16);
+          box->done(0);
+        }
       }
-      if (box->isVisible()) box->done(0);  // a key the box ignored: it must not stay open
     } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
       dialog->reject();  // the About window: closed with its frame's button
     }
