@@ -14,6 +14,14 @@ else
   mapfile -t targets < <(sed -n '/^set(zortek_fuzz_targets/,/^)/{/^  [a-z_]*$/p}' "$here/fuzz/CMakeLists.txt" | tr -d ' ')
 fi
 
+# Debian's clang and libFuzzer, when they are missing.
+if ! command -v clang++-14 >/dev/null || ! dpkg-query -W -f='${Status}' libfuzzer-14-dev 2>/dev/null | grep -q 'install ok installed'; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends clang-14 libfuzzer-14-dev
+fi
+
 cmake -S "$here" -B "$build" -DZORTEK_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"$(nproc)" --target "${targets[@]/%/_fuzzer}"
 

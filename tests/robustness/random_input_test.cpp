@@ -158,12 +158,19 @@ class RandomInputTest : public QObject {
       ++boxTexts_[box->text().left(60)];
       const QString unknown = UnknownBox(*box);
       if (!unknown.isEmpty() && problem_.isEmpty()) problem_ = unknown;
-      switch (Below(3)) {
-        case 0: box->buttons().first()->click(); break;
-        case 1: QTest::keyClick(box, Qt::Key_Return); break;
-        default: QTest::keyClick(box, Qt::Key_Escape); break;
+      static const QList<Qt::Key> kKeys{Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Space};
+      if (OneIn(3)) {
+        box->buttons().first()->click();
+      } else {
+        // Keys go where the box has put its focus, as on a desktop (Space only presses a focused button).
+        QWidget* focus = box->focusWidget();
+        const Qt::Key key = kKeys.at(Below(int(kKeys.size()) - (focus ? 0 : 1)));
+        QTest::keyClick(focus ? focus : box, key);
+        if (box->isVisible()) {  // a box with one OK closes with each of these keys
+          if (problem_.isEmpty()) problem_ = "the box \"" + box->text().left(80) + "\" ignores key " + QString::number(key, 16);
+          box->done(0);
+        }
       }
-      if (box->isVisible()) box->done(0);  // a key the box ignored: it must not stay open
     } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
       dialog->reject();  // the About window: closed with its frame's button
     }
@@ -379,18 +386,18 @@ class RandomInputTest : public QObject {
         if (qobject_cast<QComboBox*>(field->parentWidget())) continue;  // a unit selector's pasted text is the user's
         const QString text = field->text();
         if (kNanOrInf.match(text).hasMatch()) return "field " + Name(field) + " shows \"" + text.left(80) + "\"";
-        // A result that a button's handler has just written (a yellow field that changed, or that
-        // turned yellow) is a number; a result emptied in its colour (a new calculation) is none.
+        // A result that a button's handler has just written into a yellow field is a number; emptied
+        // while it turned yellow, it is a result that went missing. A field that only takes its colour
+        // (an answer with nothing to compute) or a result emptied in its colour (a new calculation)
+        // was written no number.
         const bool yellow = field->palette().color(QPalette::Base) == Colours::Yellow;
         const auto was = before.constFind(field);
-        const bool turnedYellow = was != before.constEnd() && !was->yellow && yellow;
-        const bool changed = was != before.constEnd() && was->text != text;
-        // The multi-layer coil paints its empty output field yellow when no mode is chosen: no number
-        // was written there.
-        if (field->isReadOnly() && text.isEmpty()) continue;
-        if (buttonClicked_ && yellow && (turnedYellow || (changed && !text.isEmpty()))) {
+        if (was == before.constEnd() || was->text == text || !buttonClicked_ || !yellow) continue;
+        if (text.isEmpty()) {
+          if (!was->yellow) return "result field " + Name(field) + " turned yellow and empty";
+        } else {
           const auto parsed = NumberText::Parse(text.toStdU16String(), NumberInput::DecimalSeparator());
-          // ... that the next answer reads back without an overflow.
+          // A number that the next answer reads back without an overflow.
           if (parsed.status != NumberText::Parsed::Status::Ok || !std::isfinite(double(parsed.value)))
             return "result field " + Name(field) + " shows \"" + text.left(80) + "\"";
           ++results_;

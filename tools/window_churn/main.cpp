@@ -2,14 +2,18 @@
 // memory after the first round with the memory after the last. Exit status 0 when it grew by at
 // most the allowed amount.
 // Usage: zortek_window_churn [rounds (1000)] [allowed growth in KiB (2048)] [menu item ...]
-// With menu items named (N7 N12 ...) only those windows; to find which window leaks.
+// With menu items named (N7 N12 ...) only those windows; to find which window leaks. It also prints
+// the growth without the toolkit's pixmap cache (emptied, and freed memory given back): growth that
+// stays there is ours; growth that goes is the cache (bounded by its limit, 10 MiB by default).
 
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPixmapCache>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <malloc.h>
 #include <unistd.h>
 
 #include "shell/MainWindow.h"
@@ -23,6 +27,13 @@ long ResidentKiB() {
   long size = 0, resident = 0;
   statm >> size >> resident;
   return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// The same after emptying the toolkit's pixmap cache and returning freed memory to the system.
+long ResidentWithoutCachesKiB() {
+  QPixmapCache::clear();
+  malloc_trim(0);
+  return ResidentKiB();
 }
 
 void Round(MainWindow& main, const QList<QAction*>& items) {
@@ -56,6 +67,7 @@ int main(int argc, char** argv) {
   Round(main, items);
   const long first = ResidentKiB();
   const qsizetype firstWindows = QApplication::topLevelWidgets().size();
+  const long firstWithoutCaches = ResidentWithoutCachesKiB();
   // Where the growth happens: a cache that fills shows at the first checkpoints only, a leak at all.
   QStringList checkpoints;
   for (int round = 1; round < rounds; ++round) {
@@ -65,6 +77,7 @@ int main(int argc, char** argv) {
   }
   const long last = ResidentKiB();
   const qsizetype lastWindows = QApplication::topLevelWidgets().size();
+  const long lastWithoutCaches = ResidentWithoutCachesKiB();
 
   QStringList names;
   for (QAction* item : items) names.append(item->objectName());
@@ -74,5 +87,7 @@ int main(int argc, char** argv) {
               static_cast<long long>(lastWindows));
   std::printf("resident after the first round %ld KiB, after the last %ld KiB: %+ld KiB (allowed %ld) %s\n", first, last,
               last - first, allowedKiB, last - first <= allowedKiB ? "PASS" : "FAIL");
+  std::printf("without the pixmap cache: %ld KiB, then %ld KiB: %+ld KiB\n", firstWithoutCaches, lastWithoutCaches,
+              lastWithoutCaches - firstWithoutCaches);
   return last - first <= allowedKiB ? 0 : 1;
 }
