@@ -25,6 +25,7 @@ class OhmsLawTest : public QObject, private WindowDriver<OhmsLawWindow> {
   Q_OBJECT
 
  public:
+  // Fields V, I, R and W.
   OhmsLawTest() : WindowDriver(4) {}
 
  private:
