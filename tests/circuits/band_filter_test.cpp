@@ -41,7 +41,6 @@ class BandFilterTest : public QObject, private WindowDriver<BandFilterWindow> {
   BandFilterTest() : WindowDriver(6, QStringLiteral("Edit%1"), Shown::Active) {}
 
  private:
-  QComboBox* combo(int number) { return control<QComboBox>(QString("ComboBox%1").arg(number)); }
   QLabel* label(const char* name) { return control<QLabel>(name); }
   QString picture(const char* name) { return control(name)->property("resourceName").toString(); }
 

@@ -44,8 +44,6 @@ class LcCircuitTest : public QObject, private WindowDriver<LcCircuitWindow> {
   LcCircuitTest() : WindowDriver(4, QStringLiteral("Edit%1"), Shown::Active) {}
 
  private:
-  QComboBox* combo(int number) { return control<QComboBox>(qPrintable(QString("ComboBox%1").arg(number))); }
-
   // 100 pF and 10 uH: the frequency field is solved, in MHz.
   void solveFrequency() {
     enter(1, "100");

@@ -32,8 +32,6 @@ class FerriteRingCoilTest : public QObject, private WindowDriver<FerriteRingCoil
  private:
   QColor openColour;  // the rule label's background as the window opened
 
-  QLabel* label(int n) const { return window->findChild<QLabel*>(QString("Label%1").arg(n)); }
-  QPushButton* button(int n) const { return window->findChild<QPushButton*>(QString("Button%1").arg(n)); }
   QLabel* rule() const { return label(7); }
 
   QColor ruleColour() const { return rule()->palette().color(QPalette::Window); }

@@ -33,8 +33,6 @@ class MultiLayerCoilTest : public QObject, private WindowDriver<MultiLayerCoilWi
   MultiLayerCoilTest() : WindowDriver(4) {}
 
  private:
-  QLabel* label(int n) const { return window->findChild<QLabel*>(QString("Label%1").arg(n)); }
-  QPushButton* button(int n) const { return window->findChild<QPushButton*>(QString("Button%1").arg(n)); }
   QRadioButton* radio(int n) const { return window->findChild<QRadioButton*>(QString("RadioButton%1").arg(n)); }
   QLineEdit* result() const { return field(5); }
 

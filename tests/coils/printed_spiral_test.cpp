@@ -30,17 +30,8 @@ class PrintedSpiralTest : public QObject, private WindowDriver<PrintedSpiralWind
   PrintedSpiralTest() : WindowDriver(4) {}
 
  private:
-  QLabel* label(int n) const { return window->findChild<QLabel*>(QString("Label%1").arg(n)); }
   QLabel* rule() const { return label(7); }
   QLineEdit* result() const { return field(5); }
-
-  // The objectNames that Tab visits after `start`, until it comes round again.
-  static QStringList tabOrder(QWidget* start) {
-    QStringList order;
-    for (QWidget* widget = start->nextInFocusChain(); widget != start; widget = widget->nextInFocusChain())
-      if (widget->isVisible() && (widget->focusPolicy() & Qt::TabFocus)) order.append(widget->objectName());
-    return order;
-  }
 
   bool ruleIsRed() const { return rule()->palette().color(QPalette::WindowText) == Colours::Red; }
   bool ruleIsNormal() const {

@@ -35,9 +35,6 @@ class SingleLayerCoilTest : public QObject, private WindowDriver<SingleLayerCoil
   SingleLayerCoilTest() : WindowDriver(5) {}
 
  private:
-  QLabel* label(int n) const { return window->findChild<QLabel*>(QString("Label%1").arg(n)); }
-  QPushButton* button(int n) const { return window->findChild<QPushButton*>(QString("Button%1").arg(n)); }
-
   // Types the five texts (written with ",") over the fields; an empty text leaves the field empty.
   void enter(const QStringList& texts) {
     const QChar separator = NumberInput::DecimalSeparator();

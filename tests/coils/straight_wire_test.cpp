@@ -31,16 +31,6 @@ class StraightWireTest : public QObject, private WindowDriver<StraightWireWindow
   StraightWireTest() : WindowDriver(3, QStringLiteral("LabeledEdit%1")) {}
 
  private:
-  QPushButton* button(int n) const { return window->findChild<QPushButton*>(QString("Button%1").arg(n)); }
-
-  // The objectNames that Tab visits after `start`, until it comes round again.
-  static QStringList tabOrder(QWidget* start) {
-    QStringList order;
-    for (QWidget* widget = start->nextInFocusChain(); widget != start; widget = widget->nextInFocusChain())
-      if (widget->isVisible() && (widget->focusPolicy() & Qt::TabFocus)) order.append(widget->objectName());
-    return order;
-  }
-
   int solvedField() const { return StraightWireWindow::state.SolvedField; }
 
  private Q_SLOTS:

@@ -30,8 +30,6 @@ class ParallelResistorsTest : public QObject, private WindowDriver<ParallelResis
   ParallelResistorsTest() : WindowDriver(3) {}
 
  private:
-  QComboBox* combo(int number) { return control<QComboBox>(QString("ComboBox%1").arg(number)); }
-
   // Types R1, R2 and R over the fields from the keyboard (no click) and picks their units.
   void enter(const QStringList& texts, const QStringList& units = {"кОм", "кОм", "кОм"}) {
     for (int k = 1; k <= 3; ++k) {

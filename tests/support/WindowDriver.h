@@ -4,8 +4,10 @@
 // fields' texts, numbers and yellow marks, and checks at the end that only the expected message
 // boxes came up. A window test derives from it (after QObject) and keeps only what is its own.
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QList>
 #include <QPalette>
@@ -84,6 +86,17 @@ class WindowDriver {
     return found;
   }
   QLineEdit* field(int n) const { return control<QLineEdit>(fieldName_.arg(n)); }
+  QLabel* label(int n) const { return control<QLabel>(QStringLiteral("Label%1").arg(n)); }
+  QPushButton* button(int n) const { return control<QPushButton>(QStringLiteral("Button%1").arg(n)); }
+  QComboBox* combo(int n) const { return control<QComboBox>(QStringLiteral("ComboBox%1").arg(n)); }
+
+  // The objectNames that Tab visits after `start`, until it comes round again.
+  static QStringList tabOrder(QWidget* start) {
+    QStringList order;
+    for (QWidget* widget = start->nextInFocusChain(); widget != start; widget = widget->nextInFocusChain())
+      if (widget->isVisible() && (widget->focusPolicy() & Qt::TabFocus)) order.append(widget->objectName());
+    return order;
+  }
 
   // Empties field n and types `text` into it; an empty text leaves it empty.
   void enter(int n, const QString& text) {
@@ -94,8 +107,8 @@ class WindowDriver {
   void enter(const QStringList& texts) {
     for (int n = 1; n <= fields_; ++n) enter(n, texts[n - 1]);
   }
-  void answer() { Click(control<QPushButton>(QStringLiteral("Button1"))); }
-  void clear() { Click(control<QPushButton>(QStringLiteral("Button2"))); }
+  void answer() { Click(button(1)); }
+  void clear() { Click(button(2)); }
   void clickField(int n) { Click(field(n)); }
 
   QStringList texts() const {
