@@ -15,77 +15,47 @@
 #include "framework/NumberInput.h"
 #include "framework/PictureBox.h"
 #include "support/TestSupport.h"
+#include "support/WindowDriver.h"
 
 template <class Window>
-class FilterSectionDriver {
+class FilterSectionDriver : public TestSupport::WindowDriver<Window> {
+  using Base = TestSupport::WindowDriver<Window>;
+
  public:
   // The window's " LC " and " RC " labels.
-  FilterSectionDriver(const char* lcLabel, const char* rcLabel) : lcLabel_(lcLabel), rcLabel_(rcLabel) {}
-
-  Window* window = nullptr;
-  std::unique_ptr<TestSupport::BoxCatcher> boxes;
-  QStringList expectedBoxes;
+  FilterSectionDriver(const char* lcLabel, const char* rcLabel)
+      : Base(4, QStringLiteral("Edit%1"), Base::Shown::Active), lcLabel_(lcLabel), rcLabel_(rcLabel) {}
 
   // From program start: class-wide state and auto-erase reset, a fresh window.
-  void Start() {
-    NumberInput::AutoErase = false;
-    NumberInput::SetDecimalSeparator(u',');
-    Window::ResetState();
-    boxes = std::make_unique<TestSupport::BoxCatcher>();
-    expectedBoxes.clear();
-    Open();
-  }
-  void Finish() {
-    TestSupport::CloseAllWindows();
-    const QStringList shown = boxes->texts();
-    boxes.reset();
-    QCOMPARE(shown, expectedBoxes);
-  }
-  void Open() {
-    window = new Window();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-  }
-  void Reopen() {
-    window->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Open();
-  }
+  void Start() { Base::start(); }
+  void Finish() { Base::finish(); }
+  void Reopen() { Base::reopen(); }
 
   template <class W = QWidget>
   W* Control(const QString& name) {
-    W* found = window->template findChild<W*>(name);
-    if (!found) qFatal("no control %s", qPrintable(name));
-    return found;
+    return Base::template control<W>(name);
   }
   static int Number(const QString& quantity) { return QStringLiteral("CLFR").indexOf(quantity) + 1; }
-  QLineEdit* Edit(const QString& quantity) { return Control<QLineEdit>(QStringLiteral("Edit%1").arg(Number(quantity))); }
+  QLineEdit* Edit(const QString& quantity) { return Base::field(Number(quantity)); }
   QComboBox* Combo(const QString& quantity) {
     return Control<QComboBox>(QStringLiteral("ComboBox%1").arg(Number(quantity)));
   }
   QLabel* ModeLabel(const QString& mode) { return Control<QLabel>(mode == "LC" ? lcLabel_ : rcLabel_); }
   PictureBox* Schematic() { return Control<PictureBox>("Image1"); }
 
-  void Enter(const QString& quantity, const QString& value) {
-    TestSupport::Erase(Edit(quantity));
-    TestSupport::Type(Edit(quantity), value);
-  }
+  void Enter(const QString& quantity, const QString& value) { Base::enter(Number(quantity), value); }
   void ClickMode(const QString& mode) { TestSupport::Click(ModeLabel(mode)); }
   // 0 Г, 1 Т, 2 П.
   void ClickShape(int shape) { TestSupport::Click(Control<QRadioButton>(QStringLiteral("RadioButton%1").arg(shape + 1))); }
-  void Answer() { TestSupport::Click(Control<QPushButton>("Button1")); }
-  void Clear() { TestSupport::Click(Control<QPushButton>("Button2")); }
+  void Answer() { Base::answer(); }
+  void Clear() { Base::clear(); }
 
-  bool Yellow(const QString& quantity) { return Edit(quantity)->palette().color(QPalette::Base) == QColor(0xFF, 0xFF, 0); }
+  bool Yellow(const QString& quantity) { return Base::yellow(Number(quantity)); }
   bool White(const QString& quantity) {
     QLineEdit* field = Edit(quantity);
     return field->palette().color(QPalette::Base) == QApplication::palette(field).color(QPalette::Base);
   }
-  QStringList Texts() {
-    QStringList texts;
-    for (const char* quantity : {"C", "L", "F", "R"}) texts << Edit(quantity)->text();
-    return texts;
-  }
+  QStringList Texts() { return Base::texts(); }
   QStringList YellowFields() {
     QStringList yellow;
     for (const char* quantity : {"C", "L", "F", "R"})
@@ -105,9 +75,9 @@ class FilterSectionDriver {
 
   // Every control inside the window, none overlapping another, every caption fitting its control.
   void CheckLayout() {
-    const QList<QWidget*> controls = window->template findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    const QList<QWidget*> controls = this->window->template findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     for (QWidget* a : controls) {
-      QVERIFY2(window->rect().contains(a->geometry()), qPrintable(a->objectName()));
+      QVERIFY2(this->window->rect().contains(a->geometry()), qPrintable(a->objectName()));
       for (QWidget* b : controls)
         QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
                  qPrintable(a->objectName() + " overlaps " + b->objectName()));

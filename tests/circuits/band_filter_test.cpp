@@ -17,12 +17,12 @@
 #include "framework/NumberInput.h"
 #include "framework/PictureBox.h"
 #include "support/TestSupport.h"
+#include "support/WindowDriver.h"
 
 using namespace TestSupport;
 
 namespace {
 
-const QColor kYellow(0xFF, 0xFF, 0x00);
 const QColor kRed(0xFF, 0x00, 0x00);
 
 // L = 1 uH with F = 1 MHz: C1 = 10^6 / (2 pi^2) pF and C2 = 10^6 / (8 pi^2) pF.
@@ -33,45 +33,22 @@ using Markers = QPair<int, int>;  // column 1, column 2
 
 }  // namespace
 
-class BandFilterTest : public QObject {
+class BandFilterTest : public QObject, private WindowDriver<BandFilterWindow> {
   Q_OBJECT
 
- private:
-  BandFilterWindow* window = nullptr;
-  std::unique_ptr<BoxCatcher> boxes;
-  QStringList expectedBoxes;
+ public:
+  // Fields C1, L1, F1 in column 1 and C2, L2, F2 in column 2.
+  BandFilterTest() : WindowDriver(6, QStringLiteral("Edit%1"), Shown::Active) {}
 
-  template <class W = QWidget>
-  W* control(const QString& name) {
-    W* found = window->findChild<W*>(name);
-    if (!found) qFatal("no control %s", qPrintable(name));
-    return found;
-  }
-  QLineEdit* edit(int number) { return control<QLineEdit>(QString("Edit%1").arg(number)); }
-  QComboBox* combo(int number) { return control<QComboBox>(QString("ComboBox%1").arg(number)); }
+ private:
   QLabel* label(const char* name) { return control<QLabel>(name); }
   QString picture(const char* name) { return control(name)->property("resourceName").toString(); }
 
-  void enter(int number, const QString& value) {
-    Erase(edit(number));
-    if (!value.isEmpty()) Type(edit(number), value);
-  }
-  void enterAll(const QStringList& values) {
-    for (int k = 1; k <= 6; ++k) enter(k, values[k - 1]);
-  }
-  void answer() { Click(control<QPushButton>("Button1")); }
-  void clear() { Click(control<QPushButton>("Button2")); }
-  bool yellow(int number) { return edit(number)->palette().color(QPalette::Base) == kYellow; }
-  QStringList texts() {
-    QStringList shown;
-    for (int k = 1; k <= 6; ++k) shown << edit(k)->text();
-    return shown;
-  }
   Markers markers() { return {BandFilterWindow::state.Column1Solved, BandFilterWindow::state.Column2Solved}; }
 
   // C1 solved in column 1 and F2 in column 2 by one press.
   void solveC1AndF2() {
-    enterAll({"0", "1", "1", kC2, "1", "0"});
+    enter({"0", "1", "1", kC2, "1", "0"});
     answer();
     QCOMPARE(texts(), QStringList({kC1, "1", "1", kC2, "1", "1"}));
     QCOMPARE(markers(), Markers(1, 3));
@@ -88,34 +65,10 @@ class BandFilterTest : public QObject {
     QCOMPARE(label("Label7")->palette().color(QPalette::WindowText), normal);
   }
 
-  void openWindow() {
-    window = new BandFilterWindow();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-  }
-
-  void reopenWindow() {
-    window->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    openWindow();
-  }
-
  private Q_SLOTS:
-  void init() {
-    NumberInput::AutoErase = false;
-    NumberInput::SetDecimalSeparator(u',');
-    BandFilterWindow::ResetState();
-    boxes = std::make_unique<BoxCatcher>();
-    expectedBoxes.clear();
-    openWindow();
-  }
+  void init() { start(); }
 
-  void cleanup() {
-    CloseAllWindows();
-    const QStringList shown = boxes->texts();
-    boxes.reset();
-    QCOMPARE(shown, expectedBoxes);
-  }
+  void cleanup() { finish(); }
 
   void looksAsDesigned() {
     QCOMPARE(window->objectName(), QString("TForm8"));
@@ -280,7 +233,7 @@ class BandFilterTest : public QObject {
     QFETCH(Markers, marked);
     if (bandStop) Click(label("Label11"));
     for (int k = 1; k <= 6; ++k) Pick(combo(k), units[k - 1]);
-    enterAll(typed);
+    enter(typed);
     answer();
     QCOMPARE(texts(), shown);
     for (int k = 1; k <= 6; ++k) QCOMPARE(yellow(k), solved.contains(k));
@@ -292,9 +245,9 @@ class BandFilterTest : public QObject {
   // again, from changed inputs or units, also in a window opened again.
   void solvedFieldsAreRecomputedUntilClear() {
     solveC1AndF2();
-    Click(edit(2));  // puts C1 back to "0"
+    clickField(2);  // puts C1 back to "0"
     enter(2, "2");
-    Click(edit(5));  // puts F2 back to "0"
+    clickField(5);  // puts F2 back to "0"
     enter(5, "4");
     answer();
     QCOMPARE(texts(), QStringList({"25330,2959105844", "2", "1", kC2, "4", "0,5"}));
@@ -306,19 +259,17 @@ class BandFilterTest : public QObject {
     answer();
     QCOMPARE(texts(), QStringList({"25,3302959105844", "2", "1", kC2, "4", "0,5"}));
 
-    window->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    openWindow();
+    reopen();
     QCOMPARE(texts(), QStringList({"0", "0", "0", "0", "0", "0"}));
     for (int k = 1; k <= 6; ++k) QVERIFY(!yellow(k));
     QCOMPARE(markers(), Markers(1, 3));
-    enterAll({"5", "1", "1", kC2, "1", "7"});
+    enter({"5", "1", "1", kC2, "1", "7"});
     answer();
     QCOMPARE(texts(), QStringList({kC1, "1", "1", kC2, "1", "1"}));
     QVERIFY(yellow(1) && yellow(6));
 
     clear();
-    enterAll({"5", "1", "0", kC2, "1", "7"});
+    enter({"5", "1", "0", kC2, "1", "7"});
     answer();
     QCOMPARE(texts(), QStringList({"5", "1", "100,658424208974", kC2, "1", "7"}));
     QCOMPARE(markers(), Markers(3, 0));
@@ -349,7 +300,7 @@ class BandFilterTest : public QObject {
     QFETCH(QStringList, shown);
     solveC1AndF2();
     NumberInput::AutoErase = autoErase;
-    Click(edit(clicked));
+    clickField(clicked);
     QCOMPARE(texts(), shown);
     QVERIFY(yellow(1) && yellow(6));
     QCOMPARE(markers(), Markers(1, 3));
@@ -363,7 +314,7 @@ class BandFilterTest : public QObject {
     clear();
     QCOMPARE(texts(), QStringList({"0", "0", "0", "0", "0", "0"}));
     for (int k = 1; k <= 6; ++k)
-      QCOMPARE(edit(k)->palette().color(QPalette::Base), QApplication::palette(edit(k)).color(QPalette::Base));
+      QCOMPARE(field(k)->palette().color(QPalette::Base), QApplication::palette(field(k)).color(QPalette::Base));
     QCOMPARE(markers(), Markers(0, 0));
     const QStringList units{"нФ", "мкГн", "кГц", "пФ", "мкГн", "кГц"};
     for (int k = 1; k <= 6; ++k) QCOMPARE(combo(k)->currentText(), units[k - 1]);
@@ -387,7 +338,7 @@ class BandFilterTest : public QObject {
       QCOMPARE(combo(3)->currentText(), QString("мГц"));
     }
     // A new window starts on band-pass.
-    reopenWindow();
+    reopen();
     checkBand(false);
   }
 
@@ -422,13 +373,13 @@ class BandFilterTest : public QObject {
   // the field keeps its "0", and column 2 is not reached.
   void resultBeyondDoubleIsAnOverflow() {
     Pick(combo(3), "Гц");
-    enterAll({"0", "1", "0," + QString(200, u'0') + "1", "0", "1", "1"});
+    enter({"0", "1", "0," + QString(200, u'0') + "1", "0", "1", "1"});
     expectedBoxes = QStringList{"Floating point overflow."};
     answer();
     QCOMPARE(boxes->texts(), expectedBoxes);
-    QCOMPARE(edit(1)->text(), QString("0"));
+    QCOMPARE(field(1)->text(), QString("0"));
     QVERIFY(!yellow(1));
-    QCOMPARE(edit(4)->text(), QString("0"));
+    QCOMPARE(field(4)->text(), QString("0"));
     QCOMPARE(markers(), Markers(1, 0));
   }
 };

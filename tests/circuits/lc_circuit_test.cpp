@@ -15,12 +15,11 @@
 #include "framework/PictureBox.h"
 #include "framework/NumberInput.h"
 #include "support/TestSupport.h"
+#include "support/WindowDriver.h"
 
 using namespace TestSupport;
 
 namespace {
-
-const QColor kYellow(0xFF, 0xFF, 0x00);
 
 // The expected result text, written with "," as the test tables are.
 QString text(long double value) {
@@ -37,32 +36,14 @@ QString quarterWave(long double frequency, long double unitsPerMegahertz) {
 
 }  // namespace
 
-class LcCircuitTest : public QObject {
+class LcCircuitTest : public QObject, private WindowDriver<LcCircuitWindow> {
   Q_OBJECT
 
+ public:
+  // Fields C, L, F and the quarter wave.
+  LcCircuitTest() : WindowDriver(4, QStringLiteral("Edit%1"), Shown::Active) {}
+
  private:
-  LcCircuitWindow* window = nullptr;
-  // Every message box is caught, so a wrong one fails the test instead of waiting for a click.
-  std::unique_ptr<BoxCatcher> boxes;
-  QStringList expectedBoxes;
-
-  template <class W = QWidget>
-  W* control(const char* name) {
-    W* found = window->findChild<W*>(name);
-    if (!found) qFatal("no control %s", name);
-    return found;
-  }
-  QLineEdit* edit(int number) { return control<QLineEdit>(qPrintable(QString("Edit%1").arg(number))); }
-  QComboBox* combo(int number) { return control<QComboBox>(qPrintable(QString("ComboBox%1").arg(number))); }
-
-  void enter(int number, const QString& value) {
-    Erase(edit(number));
-    Type(edit(number), value);
-  }
-  void answer() { Click(control<QPushButton>("Button1")); }
-  void clear() { Click(control<QPushButton>("Button2")); }
-  bool yellow(int number) { return edit(number)->palette().color(QPalette::Base) == kYellow; }
-
   // 100 pF and 10 uH: the frequency field is solved, in MHz.
   void solveFrequency() {
     enter(1, "100");
@@ -71,28 +52,10 @@ class LcCircuitTest : public QObject {
     QCOMPARE(LcCircuitWindow::state.SolvedField, 3);
   }
 
-  void openWindow() {
-    window = new LcCircuitWindow();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-  }
-
  private Q_SLOTS:
-  void init() {
-    NumberInput::AutoErase = false;
-    NumberInput::SetDecimalSeparator(u',');
-    LcCircuitWindow::ResetState();
-    boxes = std::make_unique<BoxCatcher>();
-    expectedBoxes.clear();
-    openWindow();
-  }
+  void init() { start(); }
 
-  void cleanup() {
-    CloseAllWindows();
-    const QStringList shown = boxes->texts();
-    boxes.reset();
-    QCOMPARE(shown, expectedBoxes);
-  }
+  void cleanup() { finish(); }
 
   void looksAsDesigned() {
     QCOMPARE(window->objectName(), QString("TForm2"));
@@ -245,42 +208,42 @@ class LcCircuitTest : public QObject {
     answer();
 
     for (int k = 1; k <= 3; ++k) {
-      QCOMPARE(edit(k)->text(), k == solved ? result : typed[k - 1]);
+      QCOMPARE(field(k)->text(), k == solved ? result : typed[k - 1]);
       QCOMPARE(yellow(k), k == solved);
     }
     QCOMPARE(LcCircuitWindow::state.SolvedField, solved);
-    QCOMPARE(edit(4)->text(), quarter);
+    QCOMPARE(field(4)->text(), quarter);
     QVERIFY(!yellow(4));
   }
 
   void twoZeroFieldsComputeNothing() {
     solveFrequency();
-    const QString quarter = edit(4)->text();
+    const QString quarter = field(4)->text();
     clear();
-    Erase(edit(1));  // blank counts as zero
+    Erase(field(1));  // blank counts as zero
     enter(3, "5");
     answer();
-    QCOMPARE(edit(1)->text(), QString("0"));
-    QCOMPARE(edit(2)->text(), QString("0"));
-    QCOMPARE(edit(3)->text(), QString("5"));
+    QCOMPARE(field(1)->text(), QString("0"));
+    QCOMPARE(field(2)->text(), QString("0"));
+    QCOMPARE(field(3)->text(), QString("5"));
     for (int k = 1; k <= 3; ++k) QVERIFY(!yellow(k));
-    QCOMPARE(edit(4)->text(), quarter);
+    QCOMPARE(field(4)->text(), quarter);
     QCOMPARE(LcCircuitWindow::state.SolvedField, 0);
   }
 
   void answerAgainRecomputesTheSolvedField() {
     solveFrequency();
-    const QString first = edit(3)->text();
+    const QString first = field(3)->text();
     answer();
-    QCOMPARE(edit(3)->text(), first);
+    QCOMPARE(field(3)->text(), first);
 
-    Click(edit(1));
+    clickField(1);
     enter(1, "400");
     answer();
     const long double f = 159 / std::sqrt(4000.0L);
-    QCOMPARE(edit(3)->text(), text(f));
+    QCOMPARE(field(3)->text(), text(f));
     QVERIFY(yellow(3));
-    QCOMPARE(edit(4)->text(), quarterWave(f, 1));
+    QCOMPARE(field(4)->text(), quarterWave(f, 1));
   }
 
   // Until "Очистить" the computed field is put back to "0" at every press, so it is the one sought,
@@ -288,29 +251,27 @@ class LcCircuitTest : public QObject {
   void solvedFieldStaysUntilClear() {
     solveFrequency();
     // Tabbing in and typing is no click: C emptied and F given still leave F the sought field.
-    Erase(edit(1));
+    Erase(field(1));
     enter(3, "5");
     answer();
-    QCOMPARE(edit(1)->text(), QString("0"));
-    QCOMPARE(edit(3)->text(), QString("0"));
+    QCOMPARE(field(1)->text(), QString("0"));
+    QCOMPARE(field(3)->text(), QString("0"));
     QVERIFY(!yellow(1));
 
-    window->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    openWindow();
+    reopen();
     QVERIFY(!yellow(3));
     enter(2, "10");
     enter(3, "5");
     answer();
-    QCOMPARE(edit(1)->text(), QString("0"));
-    QCOMPARE(edit(3)->text(), QString("0"));
+    QCOMPARE(field(1)->text(), QString("0"));
+    QCOMPARE(field(3)->text(), QString("0"));
     QVERIFY(!yellow(1));
 
     clear();
     enter(2, "10");
     enter(3, "5");
     answer();
-    QCOMPARE(edit(1)->text(), QString("101,124"));
+    QCOMPARE(field(1)->text(), QString("101,124"));
     QVERIFY(yellow(1));
   }
 
@@ -318,13 +279,13 @@ class LcCircuitTest : public QObject {
     Pick(combo(1), "нФ");
     Pick(combo(3), "кГц");
     solveFrequency();
-    const QString quarter = edit(4)->text();
+    const QString quarter = field(4)->text();
     clear();
     for (int k = 1; k <= 3; ++k) {
-      QCOMPARE(edit(k)->text(), QString("0"));
-      QCOMPARE(edit(k)->palette().color(QPalette::Base), QApplication::palette(edit(k)).color(QPalette::Base));
+      QCOMPARE(field(k)->text(), QString("0"));
+      QCOMPARE(field(k)->palette().color(QPalette::Base), QApplication::palette(field(k)).color(QPalette::Base));
     }
-    QCOMPARE(edit(4)->text(), quarter);
+    QCOMPARE(field(4)->text(), quarter);
     QCOMPARE(combo(1)->currentText(), QString("нФ"));
     QCOMPARE(combo(2)->currentText(), QString("мкГн"));
     QCOMPARE(combo(3)->currentText(), QString("кГц"));
@@ -342,21 +303,21 @@ class LcCircuitTest : public QObject {
     QFETCH(bool, autoErase);
     QFETCH(QString, clickedShows);
     solveFrequency();
-    const QString result = edit(3)->text();
-    const QString quarter = edit(4)->text();
+    const QString result = field(3)->text();
+    const QString quarter = field(4)->text();
     NumberInput::AutoErase = autoErase;
 
     // The solved field and the output take no clicks.
-    Click(edit(3));
-    Click(edit(4));
-    QCOMPARE(edit(3)->text(), result);
-    QCOMPARE(edit(4)->text(), quarter);
+    clickField(3);
+    clickField(4);
+    QCOMPARE(field(3)->text(), result);
+    QCOMPARE(field(4)->text(), quarter);
 
-    Click(edit(2));
-    QCOMPARE(edit(2)->text(), clickedShows);
-    QCOMPARE(edit(3)->text(), QString("0"));
+    clickField(2);
+    QCOMPARE(field(2)->text(), clickedShows);
+    QCOMPARE(field(3)->text(), QString("0"));
     QVERIFY(yellow(3));
-    QCOMPARE(edit(1)->text(), QString("100"));
+    QCOMPARE(field(1)->text(), QString("100"));
     QCOMPARE(LcCircuitWindow::state.SolvedField, 3);
   }
 
@@ -389,7 +350,7 @@ class LcCircuitTest : public QObject {
     QCOMPARE(combo(selector)->currentText(), QString());
     answer();
     QCOMPARE(combo(selector)->currentText(), unit);
-    QCOMPARE(edit(1)->text(), QString("101,124"));
+    QCOMPARE(field(1)->text(), QString("101,124"));
   }
 
   // 1E308 uF and 1E308 H give a frequency that still fits a double, but a quarter wave that does not.
@@ -399,13 +360,13 @@ class LcCircuitTest : public QObject {
     const QString huge = "1" + QString(308, u'0');
     enter(1, huge);
     enter(2, huge);
-    const QString quarter = edit(4)->text();
+    const QString quarter = field(4)->text();
     expectedBoxes = QStringList{"Floating point overflow."};
     answer();
     QCOMPARE(boxes->texts(), expectedBoxes);
-    QCOMPARE(edit(3)->text(), text(159 / std::sqrt(static_cast<long double>(1e308) * 1e308 * 1e6 * 1e6)));
+    QCOMPARE(field(3)->text(), text(159 / std::sqrt(static_cast<long double>(1e308) * 1e308 * 1e6 * 1e6)));
     QVERIFY(yellow(3));
-    QCOMPARE(edit(4)->text(), quarter);
+    QCOMPARE(field(4)->text(), quarter);
   }
 };
 

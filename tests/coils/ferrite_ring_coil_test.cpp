@@ -11,6 +11,7 @@
 #include "framework/NumberInput.h"
 #include "framework/PictureBox.h"
 #include "support/TestSupport.h"
+#include "support/WindowDriver.h"
 
 using namespace TestSupport;
 
@@ -21,42 +22,18 @@ const QString kL = "133,333333333333";
 
 }  // namespace
 
-class FerriteRingCoilTest : public QObject {
+class FerriteRingCoilTest : public QObject, private WindowDriver<FerriteRingCoilWindow> {
   Q_OBJECT
 
+ public:
+  // Fields W, M, Dн, Dв, H and L.
+  FerriteRingCoilTest() : WindowDriver(6) {}
+
  private:
-  FerriteRingCoilWindow* window = nullptr;
   QColor openColour;  // the rule label's background as the window opened
 
-  QLineEdit* field(int n) const { return window->findChild<QLineEdit*>(QString("Edit%1").arg(n)); }
-  QLabel* label(int n) const { return window->findChild<QLabel*>(QString("Label%1").arg(n)); }
-  QPushButton* button(int n) const { return window->findChild<QPushButton*>(QString("Button%1").arg(n)); }
   QLabel* rule() const { return label(7); }
 
-  void open() {
-    window = new FerriteRingCoilWindow;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-  }
-  // Types W, M, Dн, Dв, H and L; an empty text leaves the field empty.
-  void enter(const QStringList& texts) {
-    for (int n = 1; n <= 6; ++n) {
-      Erase(field(n));
-      Type(field(n), texts[n - 1]);
-    }
-  }
-  void answer() { Click(button(1)); }
-  QStringList texts() const {
-    QStringList result;
-    for (int n = 1; n <= 6; ++n) result.append(field(n)->text());
-    return result;
-  }
-  QList<int> yellowFields() const {
-    QList<int> result;
-    for (int n = 1; n <= 6; ++n)
-      if (field(n)->palette().color(QPalette::Base) == Colours::Yellow) result.append(n);
-    return result;
-  }
   QColor ruleColour() const { return rule()->palette().color(QPalette::Window); }
   void breakTheRule() {
     enter({"10", "2000", "10", "10", "5", "0"});
@@ -66,14 +43,11 @@ class FerriteRingCoilTest : public QObject {
 
  private Q_SLOTS:
   void init() {
-    NumberInput::AutoErase = false;
-    NumberInput::SetDecimalSeparator(u',');
-    FerriteRingCoilWindow::ResetState();
-    open();
+    start(Boxes::NotCaught);
     openColour = window->palette().color(QPalette::Window);
   }
 
-  void cleanup() { CloseAllWindows(); }
+  void cleanup() { finish(); }
 
   void looksAsDesigned() {
     QCOMPARE(window->windowTitle(), QString("На феритовом кольце."));
@@ -275,21 +249,20 @@ class FerriteRingCoilTest : public QObject {
   void clickGivesTheResultBack() {
     enter({"10", "2000", "20", "10", "5", "0"});
     answer();
-    Click(field(1));
+    clickField(1);
     QCOMPARE(field(6)->text(), QString("0"));
     QCOMPARE(yellowFields(), QList<int>{6});
     QCOMPARE(field(1)->text(), QString("10"));
 
-    Erase(field(1));
-    Type(field(1), "20");
+    enter(1, "20");
     answer();
     QCOMPARE(field(6)->text(), QString("533,333333333333"));
 
     // The solved field itself takes a click without change, auto-erase or not.
     NumberInput::AutoErase = true;
-    Click(field(6));
+    clickField(6);
     QCOMPARE(field(6)->text(), QString("533,333333333333"));
-    Click(field(5));
+    clickField(5);
     QCOMPARE(field(5)->text(), QString());
     QCOMPARE(field(6)->text(), QString("0"));
   }
@@ -324,7 +297,7 @@ class FerriteRingCoilTest : public QObject {
     QCOMPARE(FerriteRingCoilWindow::state.Dn, 10.0);
 
     Type(field(6), "5");
-    Click(field(1));
+    clickField(1);
     QCOMPARE(field(6)->text(), QString("0"));
   }
 };

@@ -14,6 +14,7 @@
 #include "framework/NumberInput.h"
 #include "framework/PictureBox.h"
 #include "support/TestSupport.h"
+#include "support/WindowDriver.h"
 
 using namespace TestSupport;
 
@@ -24,43 +25,23 @@ const QString kInductance = "Индуктивность L (мкГн)";
 
 }  // namespace
 
-class MultiLayerCoilTest : public QObject {
+class MultiLayerCoilTest : public QObject, private WindowDriver<MultiLayerCoilWindow> {
   Q_OBJECT
 
- private:
-  MultiLayerCoilWindow* window = nullptr;
+ public:
+  // Inputs W or L, Dн, Dв and J; field 5 holds the result.
+  MultiLayerCoilTest() : WindowDriver(4) {}
 
-  QLineEdit* field(int n) const { return window->findChild<QLineEdit*>(QString("Edit%1").arg(n)); }
-  QLabel* label(int n) const { return window->findChild<QLabel*>(QString("Label%1").arg(n)); }
-  QPushButton* button(int n) const { return window->findChild<QPushButton*>(QString("Button%1").arg(n)); }
+ private:
   QRadioButton* radio(int n) const { return window->findChild<QRadioButton*>(QString("RadioButton%1").arg(n)); }
   QLineEdit* result() const { return field(5); }
 
-  void open() {
-    window = new MultiLayerCoilWindow;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-  }
-  // Types W or L, Dн, Dв and J over the four inputs; an empty text leaves the field empty.
-  void enter(const QStringList& texts) {
-    for (int n = 1; n <= 4; ++n) {
-      Erase(field(n));
-      Type(field(n), texts[n - 1]);
-    }
-  }
-  void answer() { Click(button(1)); }
   bool resultYellow() const { return result()->palette().color(QPalette::Base) == Colours::Yellow; }
-  QStringList inputs() const { return {field(1)->text(), field(2)->text(), field(3)->text(), field(4)->text()}; }
 
  private Q_SLOTS:
-  void init() {
-    NumberInput::AutoErase = false;
-    NumberInput::SetDecimalSeparator(u',');
-    MultiLayerCoilWindow::ResetState();
-    open();
-  }
+  void init() { start(Boxes::NotCaught); }
 
-  void cleanup() { CloseAllWindows(); }
+  void cleanup() { finish(); }
 
   void looksAsDesigned() {
     QCOMPARE(window->windowTitle(), QString("Многослойная цилиндрическая."));
@@ -154,7 +135,7 @@ class MultiLayerCoilTest : public QObject {
     QCOMPARE(MultiLayerCoilWindow::state.mode, mode);
     QCOMPARE(label(1)->text(), inputCaption);
     QCOMPARE(label(5)->text(), resultCaption);
-    QCOMPARE(inputs(), QStringList(4, "0"));
+    QCOMPARE(texts(), QStringList(4, "0"));
     for (int n = 1; n <= 4; ++n) QVERIFY(field(n)->isEnabled());
     QCOMPARE(result()->text(), QString());
     QVERIFY(resultYellow());
@@ -195,7 +176,7 @@ class MultiLayerCoilTest : public QObject {
     answer();
     QCOMPARE(result()->text(), expected);
     QVERIFY(resultYellow());
-    QCOMPARE(inputs(), typed);
+    QCOMPARE(texts(), typed);
   }
 
   // The inductance found for 100 turns, typed back in the other mode, gives the 100 turns.
@@ -241,7 +222,7 @@ class MultiLayerCoilTest : public QObject {
     QVERIFY(boxes.boxes().isEmpty());
     QCOMPARE(result()->text(), last);
     QVERIFY(resultYellow());
-    QCOMPARE(inputs(), typed);  // no blank turns into "0"
+    QCOMPARE(texts(), typed);  // no blank turns into "0"
   }
 
   // An emptied field is no "0": its conversion fails, and the answer ends before the result.
@@ -261,7 +242,7 @@ class MultiLayerCoilTest : public QObject {
     Click(radio(mode));
     enter({"50", "30", "10", "20"});
     NumberInput::AutoErase = true;
-    Click(field(blank));
+    clickField(blank);
     QCOMPARE(field(blank)->text(), QString());
 
     BoxCatcher boxes;
@@ -300,7 +281,7 @@ class MultiLayerCoilTest : public QObject {
     QTRY_COMPARE(boxes.texts(), QStringList{message});
     QCOMPARE(result()->text(), QString());
     QVERIFY(!resultYellow());
-    QCOMPARE(inputs(), typed);
+    QCOMPARE(texts(), typed);
   }
 
   // Before any mode the answer computes nothing, yet paints the empty result yellow.
@@ -308,7 +289,7 @@ class MultiLayerCoilTest : public QObject {
     answer();
     QCOMPARE(result()->text(), QString());
     QVERIFY(resultYellow());
-    QCOMPARE(inputs(), QStringList(4, "0"));
+    QCOMPARE(texts(), QStringList(4, "0"));
     for (int n = 1; n <= 4; ++n) QVERIFY(!field(n)->isEnabled());
   }
 
@@ -347,14 +328,14 @@ class MultiLayerCoilTest : public QObject {
       open();
     }
     NumberInput::AutoErase = true;
-    for (int n = 1; n <= 4; ++n) Click(field(n));
-    QCOMPARE(inputs(), QStringList(4, "0"));
+    for (int n = 1; n <= 4; ++n) clickField(n);
+    QCOMPARE(texts(), QStringList(4, "0"));
 
     BoxCatcher boxes;
     answer();
     QTest::qWait(20);
     QVERIFY(boxes.boxes().isEmpty());
-    QCOMPARE(inputs(), QStringList(4, "0"));
+    QCOMPARE(texts(), QStringList(4, "0"));
     QCOMPARE(resultYellow(), !reopened);
   }
 
@@ -378,12 +359,12 @@ class MultiLayerCoilTest : public QObject {
     answer();
     NumberInput::AutoErase = autoErase;
 
-    Click(field(clicked));
+    clickField(clicked);
     QCOMPARE(result()->text(), QString());
     QVERIFY(resultYellow());
     QStringList expected = typed;
     if (autoErase) expected[clicked - 1].clear();
-    QCOMPARE(inputs(), expected);
+    QCOMPARE(texts(), expected);
   }
 
   // Clear keeps the mode with its captions and enabled fields.
@@ -393,7 +374,7 @@ class MultiLayerCoilTest : public QObject {
     answer();
 
     Click(button(2));
-    QCOMPARE(inputs(), QStringList(4, "0"));
+    QCOMPARE(texts(), QStringList(4, "0"));
     QCOMPARE(result()->text(), QString());
     QVERIFY(!resultYellow());
     QCOMPARE(label(1)->text(), kInductance);
@@ -422,7 +403,7 @@ class MultiLayerCoilTest : public QObject {
     QVERIFY(!radio(1)->isChecked() && !radio(2)->isChecked());
     QCOMPARE(label(1)->text(), QString());
     QCOMPARE(label(5)->text(), QString());
-    QCOMPARE(inputs(), QStringList(4, "0"));
+    QCOMPARE(texts(), QStringList(4, "0"));
     for (int n = 1; n <= 4; ++n) QVERIFY(!field(n)->isEnabled());
     QCOMPARE(result()->text(), QString());
     QVERIFY(!resultYellow());

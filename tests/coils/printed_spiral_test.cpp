@@ -11,6 +11,7 @@
 #include "framework/NumberInput.h"
 #include "framework/PictureBox.h"
 #include "support/TestSupport.h"
+#include "support/WindowDriver.h"
 
 using namespace TestSupport;
 
@@ -21,33 +22,16 @@ const QString kRuleBroken = "Dв/b > 3.5 - Это не хорошо";
 
 }  // namespace
 
-class PrintedSpiralTest : public QObject {
+class PrintedSpiralTest : public QObject, private WindowDriver<PrintedSpiralWindow> {
   Q_OBJECT
 
- private:
-  PrintedSpiralWindow* window = nullptr;
+ public:
+  // Inputs W, Dв, Dн and b; field 5 holds the result.
+  PrintedSpiralTest() : WindowDriver(4) {}
 
-  QLineEdit* field(int n) const { return window->findChild<QLineEdit*>(QString("Edit%1").arg(n)); }
-  QLabel* label(int n) const { return window->findChild<QLabel*>(QString("Label%1").arg(n)); }
+ private:
   QLabel* rule() const { return label(7); }
   QLineEdit* result() const { return field(5); }
-
-  // Types W, Dв, Dн and b (written with ","); an empty text leaves the field empty.
-  void enter(const QStringList& texts) {
-    for (int n = 1; n <= 4; ++n) {
-      Erase(field(n));
-      Type(field(n), texts[n - 1]);
-    }
-  }
-  void answer() { Click(window->findChild<QPushButton*>("Button1")); }
-
-  // The objectNames that Tab visits after `start`, until it comes round again.
-  static QStringList tabOrder(QWidget* start) {
-    QStringList order;
-    for (QWidget* widget = start->nextInFocusChain(); widget != start; widget = widget->nextInFocusChain())
-      if (widget->isVisible() && (widget->focusPolicy() & Qt::TabFocus)) order.append(widget->objectName());
-    return order;
-  }
 
   bool ruleIsRed() const { return rule()->palette().color(QPalette::WindowText) == Colours::Red; }
   bool ruleIsNormal() const {
@@ -64,15 +48,9 @@ class PrintedSpiralTest : public QObject {
   }
 
  private Q_SLOTS:
-  void init() {
-    NumberInput::AutoErase = false;
-    NumberInput::SetDecimalSeparator(u',');
-    window = new PrintedSpiralWindow;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-  }
+  void init() { start(Boxes::NotCaught); }
 
-  void cleanup() { CloseAllWindows(); }
+  void cleanup() { finish(); }
 
   void looksAsDesigned() {
     QCOMPARE(window->windowTitle(), QString("Квадратная"));
@@ -275,12 +253,12 @@ class PrintedSpiralTest : public QObject {
   // A click only empties the field when auto-erase is on; the result stays.
   void clickOnlyAppliesAutoErase() {
     showWarning();
-    Click(field(2));
+    clickField(2);
     QCOMPARE(field(2)->text(), QString("20"));
     QCOMPARE(result()->text(), QString("3,85400404032536"));
 
     NumberInput::AutoErase = true;
-    Click(field(2));
+    clickField(2);
     QCOMPARE(field(2)->text(), QString());
     QCOMPARE(field(1)->text(), QString("10"));
     QCOMPARE(result()->text(), QString("3,85400404032536"));

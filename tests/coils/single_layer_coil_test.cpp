@@ -13,6 +13,7 @@
 #include "framework/PictureBox.h"
 #include "framework/NumberInput.h"
 #include "support/TestSupport.h"
+#include "support/WindowDriver.h"
 
 using namespace TestSupport;
 
@@ -26,38 +27,21 @@ QString Text(long double value) { return QString::fromStdU16String(NumberText::F
 
 }  // namespace
 
-class SingleLayerCoilTest : public QObject {
+class SingleLayerCoilTest : public QObject, private WindowDriver<SingleLayerCoilWindow> {
   Q_OBJECT
 
+ public:
+  // Fields W, Dк, Dп, J and L.
+  SingleLayerCoilTest() : WindowDriver(5) {}
+
  private:
-  SingleLayerCoilWindow* window = nullptr;
-
-  QLineEdit* field(int n) const { return window->findChild<QLineEdit*>(QString("Edit%1").arg(n)); }
-  QLabel* label(int n) const { return window->findChild<QLabel*>(QString("Label%1").arg(n)); }
-  QPushButton* button(int n) const { return window->findChild<QPushButton*>(QString("Button%1").arg(n)); }
-
   // Types the five texts (written with ",") over the fields; an empty text leaves the field empty.
   void enter(const QStringList& texts) {
     const QChar separator = NumberInput::DecimalSeparator();
-    for (int n = 1; n <= 5; ++n) {
-      Erase(field(n));
-      Type(field(n), QString(texts[n - 1]).replace(',', separator));
-    }
+    for (int n = 1; n <= 5; ++n) enter(n, QString(texts[n - 1]).replace(',', separator));
   }
-  void answer() { Click(button(1)); }
+  void enter(int n, const QString& text) { WindowDriver::enter(n, text); }
 
-  double number(int n) const { return double(NumberInput::TextToNumber(field(n)->text())); }
-  QStringList texts() const {
-    QStringList result;
-    for (int n = 1; n <= 5; ++n) result.append(field(n)->text());
-    return result;
-  }
-  QList<int> yellowFields() const {
-    QList<int> result;
-    for (int n = 1; n <= 5; ++n)
-      if (field(n)->palette().color(QPalette::Base) == Colours::Yellow) result.append(n);
-    return result;
-  }
   bool isRed(int n) const { return label(n)->palette().color(QPalette::WindowText) == Colours::Red; }
   bool isNormal(int n) const {
     return label(n)->palette().color(QPalette::WindowText) == Colours::NormalTextColour(label(n));
@@ -71,16 +55,9 @@ class SingleLayerCoilTest : public QObject {
   }
 
  private Q_SLOTS:
-  void init() {
-    NumberInput::AutoErase = false;
-    NumberInput::SetDecimalSeparator(u',');
-    SingleLayerCoilWindow::ResetState();
-    window = new SingleLayerCoilWindow;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-  }
+  void init() { start(Boxes::NotCaught); }
 
-  void cleanup() { CloseAllWindows(); }
+  void cleanup() { finish(); }
 
   void looksAsDesigned() {
     QCOMPARE(window->windowTitle(), QString("Однослойная цилиндрическая."));
@@ -261,23 +238,21 @@ class SingleLayerCoilTest : public QObject {
     QCOMPARE(field(5)->text(), Text(first));
     QCOMPARE(yellowFields(), QList<int>{5});
 
-    Click(field(1));
+    clickField(1);
     QCOMPARE(field(5)->text(), QString("0"));
     QCOMPARE(yellowFields(), QList<int>{5});
     QCOMPARE(field(1)->text(), QString("10"));
 
-    Erase(field(1));
-    Type(field(1), "20");
+    enter(1, "20");
     answer();
     QCOMPARE(number(5), 4 * first);
     QVERIFY(isNormal(6));
     QVERIFY(isRed(7));  // 20 turns of 1 mm do not fit on 10 mm
 
     // Half the wire fits again: the label turns back.
-    Click(field(3));
+    clickField(3);
     QCOMPARE(field(5)->text(), QString("0"));
-    Erase(field(3));
-    Type(field(3), "0,5");
+    enter(3, "0,5");
     answer();
     QCOMPARE(field(5)->text(), Text(Inductance(20, 10.5L, 10)));
     QVERIFY(isNormal(6) && isNormal(7));
@@ -336,8 +311,7 @@ class SingleLayerCoilTest : public QObject {
     QVERIFY(number(4) < 0);
 
     Erase(field(2));
-    Erase(field(1));
-    Type(field(1), "10");
+    enter(1, "10");
     BoxCatcher boxes;
     answer();
     QTRY_COMPARE(boxes.texts(), QStringList{"Invalid floating point operation."});
@@ -358,9 +332,8 @@ class SingleLayerCoilTest : public QObject {
     QCOMPARE(SingleLayerCoilWindow::state.SolvedField, 0);
 
     // Nothing is solved any more: a click leaves the other fields alone.
-    Erase(field(5));
-    Type(field(5), "3");
-    Click(field(1));
+    enter(5, "3");
+    clickField(1);
     QCOMPARE(field(5)->text(), QString("3"));
   }
 
@@ -369,14 +342,14 @@ class SingleLayerCoilTest : public QObject {
     answer();
     NumberInput::AutoErase = true;
 
-    Click(field(2));
+    clickField(2);
     QCOMPARE(field(2)->text(), QString());
     QCOMPARE(field(5)->text(), QString("0"));
     QCOMPARE(field(1)->text(), QString("10"));
 
     // The solved field itself is left alone.
     Type(field(5), "1");
-    Click(field(5));
+    clickField(5);
     QCOMPARE(field(5)->text(), QString("1"));
   }
 };

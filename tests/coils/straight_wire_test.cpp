@@ -11,6 +11,7 @@
 #include "framework/NumberInput.h"
 #include "framework/PictureBox.h"
 #include "support/TestSupport.h"
+#include "support/WindowDriver.h"
 
 using namespace TestSupport;
 
@@ -22,56 +23,20 @@ const QString k1E308 = "1" + QString(308, '0');
 
 }  // namespace
 
-class StraightWireTest : public QObject {
+class StraightWireTest : public QObject, private WindowDriver<StraightWireWindow> {
   Q_OBJECT
 
+ public:
+  // Fields J, D and L.
+  StraightWireTest() : WindowDriver(3, QStringLiteral("LabeledEdit%1")) {}
+
  private:
-  StraightWireWindow* window = nullptr;
-
-  QLineEdit* field(int n) const { return window->findChild<QLineEdit*>(QString("LabeledEdit%1").arg(n)); }
-  QPushButton* button(int n) const { return window->findChild<QPushButton*>(QString("Button%1").arg(n)); }
-
-  void openWindow() {
-    window = new StraightWireWindow;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-  }
-  // Types J, D and L (written with ","); an empty text leaves the field empty.
-  void enter(const QStringList& texts) {
-    for (int n = 1; n <= 3; ++n) {
-      Erase(field(n));
-      Type(field(n), texts[n - 1]);
-    }
-  }
-  void answer() { Click(button(1)); }
-  void clear() { Click(button(2)); }
-
-  QStringList texts() const { return {field(1)->text(), field(2)->text(), field(3)->text()}; }
-  QList<int> yellowFields() const {
-    QList<int> result;
-    for (int n = 1; n <= 3; ++n)
-      if (field(n)->palette().color(QPalette::Base) == Colours::Yellow) result.append(n);
-    return result;
-  }
-  // The objectNames that Tab visits after `start`, until it comes round again.
-  static QStringList tabOrder(QWidget* start) {
-    QStringList order;
-    for (QWidget* widget = start->nextInFocusChain(); widget != start; widget = widget->nextInFocusChain())
-      if (widget->isVisible() && (widget->focusPolicy() & Qt::TabFocus)) order.append(widget->objectName());
-    return order;
-  }
-
   int solvedField() const { return StraightWireWindow::state.SolvedField; }
 
  private Q_SLOTS:
-  void init() {
-    NumberInput::AutoErase = false;
-    NumberInput::SetDecimalSeparator(u',');
-    StraightWireWindow::ResetState();
-    openWindow();
-  }
+  void init() { start(Boxes::NotCaught); }
 
-  void cleanup() { CloseAllWindows(); }
+  void cleanup() { finish(); }
 
   void looksAsDesigned() {
     QCOMPARE(window->windowTitle(), QString("Индуктивность провода"));
@@ -210,8 +175,7 @@ class StraightWireTest : public QObject {
   void answerSolvesTheSameFieldAgain() {
     enter({"100", "1", "0"});
     answer();
-    Erase(field(1));
-    Type(field(1), "1000");
+    enter(1, "1000");
     QCOMPARE(field(3)->text(), QString("0,0721034037197618"));
     answer();
     QCOMPARE(field(3)->text(), QString("1,18155105579643"));
@@ -231,7 +195,7 @@ class StraightWireTest : public QObject {
     answer();
     QCOMPARE(field(1)->text(), QString("100"));
     CloseAllWindows();
-    openWindow();
+    open();
     QCOMPARE(texts(), QStringList(3, "0"));
     QVERIFY(yellowFields().isEmpty());
 
@@ -244,10 +208,10 @@ class StraightWireTest : public QObject {
   void clicksGiveTheResultBack() {
     enter({"100", "1", "0"});
     answer();
-    Click(field(3));
+    clickField(3);
     QCOMPARE(field(3)->text(), QString("0,0721034037197618"));
 
-    Click(field(2));
+    clickField(2);
     QCOMPARE(field(3)->text(), QString("0"));
     QCOMPARE(field(2)->text(), QString("1"));
     QCOMPARE(yellowFields(), QList<int>{3});
@@ -255,9 +219,9 @@ class StraightWireTest : public QObject {
     NumberInput::AutoErase = true;
     answer();
     // The solved field is not emptied, auto-erase or not.
-    Click(field(3));
+    clickField(3);
     QCOMPARE(field(3)->text(), QString("0,0721034037197618"));
-    Click(field(1));
+    clickField(1);
     QCOMPARE(field(1)->text(), QString());
     QCOMPARE(field(3)->text(), QString("0"));
     Type(field(1), "2");

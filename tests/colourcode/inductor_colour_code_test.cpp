@@ -14,61 +14,26 @@
 #include "framework/NumberInput.h"
 #include "framework/PictureBox.h"
 #include "shell/MainWindow.h"
+#include "colourcode/ColourCodeDriver.h"
 #include "support/TestSupport.h"
 
 using namespace TestSupport;
 
-class InductorColourCodeTest : public QObject {
+class InductorColourCodeTest : public QObject, private ColourCodeDriver<InductorColourCodeWindow> {
   Q_OBJECT
 
- private:
-  InductorColourCodeWindow* window = nullptr;
-
-  template <class T = QWidget>
-  T* child(const QString& name) const {
-    T* found = window->findChild<T*>(name);
-    if (!found) qFatal("no control %s", qPrintable(name));
-    return found;
-  }
-  QString text(const QString& label) const { return child<QLabel>(label)->text(); }
-  // The strips I1 to I4 (I5 and I6 are never painted).
-  QString strips() const {
-    QStringList names;
-    for (int band = 1; band <= 6; ++band)
-      names.append(child<PictureBox>(QStringLiteral("I%1").arg(band))->resourceName());
-    return names.join(' ');
-  }
-  void showTab(int index) {
-    child<QTabWidget>("PageControl1")->setCurrentIndex(index);
-    QCoreApplication::processEvents();
-  }
-  void press(const QList<int>& tags) {
-    for (int tag : tags)
-      QTest::mouseClick(child(QStringLiteral("S%1").arg(tag)), Qt::LeftButton, Qt::NoModifier, QPoint(10, 7));
-  }
-  void typeValue(const QString& value) {
-    Erase(child("Edit1"));
-    Type(child("Edit1"), value);
-  }
+ public:
+  InductorColourCodeTest() : ColourCodeDriver(QStringLiteral("Edit%1")) {}
 
  private Q_SLOTS:
-  void init() {
-    NumberInput::AutoErase = false;
-    NumberInput::SetDecimalSeparator(u',');
-    window = new InductorColourCodeWindow;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-  }
-  void cleanup() {
-    delete window;
-    window = nullptr;
-  }
+  void init() { start(); }
+  void cleanup() { finish(); }
 
   void opensAsDrawn() {
     QCOMPARE(window->objectName(), QString("TForm13"));
     QCOMPARE(window->windowTitle(), QString("Маркировка индуктивность"));
     QCOMPARE(window->size(), QSize(590, 404));
-    auto* pages = child<QTabWidget>("PageControl1");
+    auto* pages = control<QTabWidget>("PageControl1");
     QCOMPARE(pages->currentIndex(), 0);
     QCOMPARE(pages->tabText(0), QString("Цвето маркировка -> Наминал"));
     QCOMPARE(pages->tabText(1), QString("Наминал -> Цвето маркировка"));
@@ -77,17 +42,17 @@ class InductorColourCodeTest : public QObject {
     QCOMPARE(text("Label4"), QString("20%"));
     QCOMPARE(text("Label10"), QString());
     QCOMPARE(text("L4"), QString(" 4 Полоса "));
-    auto* field = child<QLineEdit>("Edit1");
+    auto* field = control<QLineEdit>("Edit1");
     QVERIFY(field->isEnabled());
     QCOMPARE(field->maxLength(), 3);
-    QCOMPARE(child<QComboBox>("CB1")->currentText(), QString("мкГн"));
-    QCOMPARE(child<QComboBox>("CB2")->currentText(), QString("20%"));
-    QCOMPARE(QApplication::focusWidget(), child("GroupBox2"));
-    QCOMPARE(child("S36")->property("brushColor").value<QColor>(), QColor(151, 196, 255));
-    QCOMPARE(child("S23")->property("brushColor").value<QColor>(), QColor(253, 151, 42));
-    QCOMPARE(child("S412")->property("brushColor").value<QColor>(), QApplication::palette().color(QPalette::Button));
-    QCOMPARE(child("S412")->pos(), QPoint(148, 122));
-    for (int n = 1; n <= 4; ++n) QVERIFY(child(QStringLiteral("CoolHint2KControl%1").arg(n))->isHidden());
+    QCOMPARE(control<QComboBox>("CB1")->currentText(), QString("мкГн"));
+    QCOMPARE(control<QComboBox>("CB2")->currentText(), QString("20%"));
+    QCOMPARE(QApplication::focusWidget(), control("GroupBox2"));
+    QCOMPARE(control("S36")->property("brushColor").value<QColor>(), QColor(151, 196, 255));
+    QCOMPARE(control("S23")->property("brushColor").value<QColor>(), QColor(253, 151, 42));
+    QCOMPARE(control("S412")->property("brushColor").value<QColor>(), QApplication::palette().color(QPalette::Button));
+    QCOMPARE(control("S412")->pos(), QPoint(148, 122));
+    for (int n = 1; n <= 4; ++n) QVERIFY(control(QStringLiteral("CoolHint2KControl%1").arg(n))->isHidden());
   }
 
   // Each picture of the body at its place in the window, and in its parent as well.
@@ -107,7 +72,7 @@ class InductorColourCodeTest : public QObject {
   void bodyPicturesAtTheirPlaces() {
     QFETCH(QString, name);
     QFETCH(QRect, place);
-    auto* picture = child<PictureBox>(name);
+    auto* picture = control<PictureBox>(name);
     QCOMPARE(QRect(picture->mapTo(window, QPoint(0, 0)), picture->size()), place);
     QCOMPARE(picture->geometry(), place);
   }
@@ -153,7 +118,7 @@ class InductorColourCodeTest : public QObject {
     QFETCH(QList<int>, tags);
     QFETCH(QStringList, brushes);
     for (int place = 0; place < tags.size(); ++place) {
-      QWidget* swatch = child(QStringLiteral("S%1").arg(tags[place]));
+      QWidget* swatch = control(QStringLiteral("S%1").arg(tags[place]));
       QCOMPARE(swatch->parentWidget()->objectName(), QString("TabSheet1"));
       QCOMPARE(swatch->geometry(), QRect(104 + 22 * place, top, 20, 15));
       QCOMPARE(swatch->property("brushColor").value<QColor>().name(), brushes[place]);
@@ -214,8 +179,8 @@ class InductorColourCodeTest : public QObject {
     QFETCH(QString, label);
     QFETCH(QString, strips);
     showTab(1);
-    Pick(child<QComboBox>("CB1"), unit);
-    Pick(child<QComboBox>("CB2"), tolerance);
+    Pick(control<QComboBox>("CB1"), unit);
+    Pick(control<QComboBox>("CB2"), tolerance);
     typeValue(value);
     QCOMPARE(text("Label3"), label);
     QCOMPARE(text("Label4"), tolerance);
@@ -238,12 +203,12 @@ class InductorColourCodeTest : public QObject {
     QFETCH(QString, strips);
     showTab(1);
     typeValue(accepted);
-    Type(child("Edit1"), more);
-    QCOMPARE(child<QLineEdit>("Edit1")->text(), accepted + more);
+    Type(control("Edit1"), more);
+    QCOMPARE(control<QLineEdit>("Edit1")->text(), accepted + more);
     QCOMPARE(text("Label3"), label);
     QCOMPARE(this->strips(), strips);
     // A list change converts the rejected text again: the tolerance label and band stay as well.
-    Pick(child<QComboBox>("CB2"), "5%");
+    Pick(control<QComboBox>("CB2"), "5%");
     QCOMPARE(text("Label3"), label);
     QCOMPARE(text("Label4"), QString("20%"));
     QCOMPARE(this->strips(), strips);
@@ -253,7 +218,7 @@ class InductorColourCodeTest : public QObject {
   void fieldKeepsItsLimit() {
     showTab(1);
     typeValue("47");
-    auto* field = child<QLineEdit>("Edit1");
+    auto* field = control<QLineEdit>("Edit1");
     field->setCursorPosition(0);
     Type(field, ",");
     QCOMPARE(field->text(), QString("0,4"));
@@ -266,8 +231,8 @@ class InductorColourCodeTest : public QObject {
   void listsPickByArrowKeysOnly() {
     showTab(1);
     typeValue("5");
-    auto* units = child<QComboBox>("CB1");
-    auto* tolerances = child<QComboBox>("CB2");
+    auto* units = control<QComboBox>("CB1");
+    auto* tolerances = control<QComboBox>("CB2");
     Type(units, "к");
     Type(tolerances, "1");
     QCOMPARE(units->currentText(), QString("мкГн"));
@@ -285,8 +250,8 @@ class InductorColourCodeTest : public QObject {
 
   // Any mouse button picks a swatch.
   void rightButtonPicksToo() {
-    QTest::mouseClick(child("S14"), Qt::RightButton, Qt::NoModifier, QPoint(10, 7));
-    QTest::mouseClick(child("S411"), Qt::MiddleButton, Qt::NoModifier, QPoint(10, 7));
+    QTest::mouseClick(control("S14"), Qt::RightButton, Qt::NoModifier, QPoint(10, 7));
+    QTest::mouseClick(control("S411"), Qt::MiddleButton, Qt::NoModifier, QPoint(10, 7));
     QCOMPARE(text("Label10"), QString("4 "));
     QCOMPARE(text("Label11"), QString("10%"));
     QCOMPARE(strips(), QString("PIC21 PIC29 PIC29 PIC28 PIC29 PIC29"));
@@ -294,33 +259,33 @@ class InductorColourCodeTest : public QObject {
 
   void toleranceListAloneWithAnEmptyField() {
     showTab(1);
-    Pick(child<QComboBox>("CB2"), "5%");
+    Pick(control<QComboBox>("CB2"), "5%");
     QCOMPARE(text("Label4"), QString("5%"));
     QCOMPARE(text("Label3"), QString());
     QCOMPARE(strips(), QString("PIC29 PIC29 PIC29 PIC27 PIC29 PIC29"));
-    Pick(child<QComboBox>("CB2"), "20%");
+    Pick(control<QComboBox>("CB2"), "20%");
     QCOMPARE(strips(), QString("PIC29 PIC29 PIC29 PIC29 PIC29 PIC29"));
   }
 
   // "Слишком много" is no value: the bands keep the one accepted before it.
   void tooManyIsNotAccepted() {
     showTab(1);
-    Pick(child<QComboBox>("CB1"), "кГн");
+    Pick(control<QComboBox>("CB1"), "кГн");
     typeValue("47");
     QCOMPARE(strips(), QString("PIC21 PIC24 PIC26 PIC29 PIC29 PIC29"));
-    Type(child("Edit1"), "0");
+    Type(control("Edit1"), "0");
     QCOMPARE(text("Label3"), QString("Слишком много"));
     QCOMPARE(strips(), QString("PIC21 PIC24 PIC26 PIC29 PIC29 PIC29"));
     // The tolerance label follows the list, but the conversion stops before any band is painted.
-    Pick(child<QComboBox>("CB2"), "10%");
+    Pick(control<QComboBox>("CB2"), "10%");
     QCOMPARE(text("Label3"), QString("Слишком много"));
     QCOMPARE(text("Label4"), QString("10%"));
     QCOMPARE(strips(), QString("PIC21 PIC24 PIC26 PIC29 PIC29 PIC29"));
-    Erase(child("Edit1"));
+    Erase(control("Edit1"));
     QCOMPARE(text("Label3"), QString());
     QCOMPARE(strips(), QString("PIC21 PIC24 PIC26 PIC28 PIC29 PIC29"));
     // The kept 47 follows another unit.
-    Pick(child<QComboBox>("CB1"), "мГн");
+    Pick(control<QComboBox>("CB1"), "мГн");
     QCOMPARE(strips(), QString("PIC21 PIC24 PIC20 PIC28 PIC29 PIC29"));
   }
 
@@ -335,18 +300,18 @@ class InductorColourCodeTest : public QObject {
   void clearResetsBothTabsAndTheUnit() {
     press({14, 27, 32, 410});
     showTab(1);
-    Pick(child<QComboBox>("CB1"), "Гн");
-    Pick(child<QComboBox>("CB2"), "5%");
+    Pick(control<QComboBox>("CB1"), "Гн");
+    Pick(control<QComboBox>("CB2"), "5%");
     typeValue("33");
-    Click(child("Button1"));
+    Click(control("Button1"));
     QCOMPARE(strips(), QString("PIC29 PIC29 PIC29 PIC29 PIC29 PIC29"));
     QCOMPARE(text("Label10"), QString());
     QCOMPARE(text("Label11"), QString("20%"));
     QCOMPARE(text("Label3"), QString());
     QCOMPARE(text("Label4"), QString("20%"));
-    QCOMPARE(child<QLineEdit>("Edit1")->text(), QString());
-    QCOMPARE(child<QComboBox>("CB1")->currentText(), QString("мкГн"));
-    QCOMPARE(child<QComboBox>("CB2")->currentText(), QString("20%"));
+    QCOMPARE(control<QLineEdit>("Edit1")->text(), QString());
+    QCOMPARE(control<QComboBox>("CB1")->currentText(), QString("мкГн"));
+    QCOMPARE(control<QComboBox>("CB2")->currentText(), QString("20%"));
     // Read in microhenries again; the digits clicked before are forgotten.
     typeValue("5");
     QCOMPARE(strips(), QString("PIC22 PIC17 PIC27 PIC29 PIC29 PIC29"));
@@ -371,10 +336,10 @@ class InductorColourCodeTest : public QObject {
     QFETCH(QString, balloon);
     QFETCH(QString, text);
     showTab(tab);
-    QWidget* hint = child(balloon);
+    QWidget* hint = control(balloon);
     QCOMPARE(hint->property("text").toString(), text);
     QTest::mouseMove(window, QPoint(5, 200));
-    QTest::mouseMove(child(caption), QPoint(3, 3));
+    QTest::mouseMove(control(caption), QPoint(3, 3));
     QTRY_VERIFY(hint->isVisible());
     QTest::mouseMove(window, QPoint(5, 200));
     QTRY_VERIFY(!hint->isVisible());

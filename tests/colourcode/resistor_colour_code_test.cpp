@@ -16,85 +16,51 @@
 #include "framework/NumberInput.h"
 #include "framework/PictureBox.h"
 #include "shell/MainWindow.h"
+#include "colourcode/ColourCodeDriver.h"
 #include "support/TestSupport.h"
 
 using namespace TestSupport;
 
-class ResistorColourCodeTest : public QObject {
+class ResistorColourCodeTest : public QObject, private ColourCodeDriver<ResistorColourCodeWindow> {
   Q_OBJECT
 
- private:
-  ResistorColourCodeWindow* window = nullptr;
+ public:
+  ResistorColourCodeTest() : ColourCodeDriver(QStringLiteral("E%1")) {}
 
-  template <class T = QWidget>
-  T* child(const QString& name) const {
-    T* found = window->findChild<T*>(name);
-    if (!found) qFatal("no control %s", qPrintable(name));
-    return found;
-  }
-  QString text(const QString& label) const { return child<QLabel>(label)->text(); }
-  QWidget* swatch(int tag) const { return child(QStringLiteral("S%1").arg(tag)); }
-  // The six strips' pictures, "PIC21 PIC24 ...".
-  QString strips() const {
-    QStringList names;
-    for (int band = 1; band <= 6; ++band)
-      names.append(child<PictureBox>(QStringLiteral("I%1").arg(band))->resourceName());
-    return names.join(' ');
-  }
-  void showTab(int index) {
-    child<QTabWidget>("PageControl1")->setCurrentIndex(index);
-    QCoreApplication::processEvents();
-  }
-  // A press picks; the release follows so that no button stays held for the next test.
-  void press(std::initializer_list<int> tags) {
-    for (int tag : tags) QTest::mouseClick(swatch(tag), Qt::LeftButton, Qt::NoModifier, QPoint(10, 7));
-  }
-  void typeValue(const QString& value) {
-    Erase(child("E1"));
-    Type(child("E1"), value);
-  }
+ private:
   QStringList answer() const { return {text("L10"), text("L11"), text("L12")}; }
 
  private Q_SLOTS:
-  void init() {
-    NumberInput::AutoErase = false;
-    NumberInput::SetDecimalSeparator(u',');
-    window = new ResistorColourCodeWindow;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-  }
-  void cleanup() {
-    delete window;
-    window = nullptr;
-  }
+  void init() { start(); }
+  void cleanup() { finish(); }
 
   void opensAsDrawn() {
     QCOMPARE(window->objectName(), QString("TForm12"));
     QCOMPARE(window->windowTitle(), QString("Маркировка резистора"));
     QCOMPARE(window->size(), QSize(590, 408));
-    auto* pages = child<QTabWidget>("PageControl1");
+    auto* pages = control<QTabWidget>("PageControl1");
     QCOMPARE(pages->currentWidget()->objectName(), QString("TabSheet1"));
     QCOMPARE(pages->tabText(0), QString("Цвето маркировка -> Номинал"));
     QCOMPARE(pages->tabText(1), QString("Номинал -> Цвето маркировка"));
     QCOMPARE(pages->widget(1)->objectName(), QString("TabSheet2"));
     for (int band = 1; band <= 6; ++band) {
-      auto* strip = child<PictureBox>(QStringLiteral("I%1").arg(band));
+      auto* strip = control<PictureBox>(QStringLiteral("I%1").arg(band));
       QCOMPARE(strip->size(), QSize(21, 182));
     }
     QCOMPARE(strips(), QString("PIC29 PIC29 PIC29 PIC29 PIC29 PIC29"));
     QCOMPARE(text("L1"), QString(" 1 Полоса "));
-    QCOMPARE(child<QPushButton>("Button1")->text(), QString("Очистить"));
+    QCOMPARE(control<QPushButton>("Button1")->text(), QString("Очистить"));
     for (const char* radio : {"RadioButton1", "RadioButton2", "RadioButton3", "RB1", "RB2", "RB3"})
-      QVERIFY(!child<QRadioButton>(radio)->isChecked());
-    auto* field = child<QLineEdit>("E1");
+      QVERIFY(!control<QRadioButton>(radio)->isChecked());
+    auto* field = control<QLineEdit>("E1");
     QVERIFY(!field->isEnabled());
     QCOMPARE(field->maxLength(), 4);
-    for (const char* list : {"CB2", "CB3", "CB4"}) QVERIFY(!child<QComboBox>(list)->isEnabled());
-    QCOMPARE(child<QComboBox>("CB2")->currentText(), QString("Ом"));
-    QCOMPARE(child<QComboBox>("CB3")->currentText(), QString("10%"));
-    QCOMPARE(child<QComboBox>("CB4")->currentText(), QString());
-    QCOMPARE(child<QComboBox>("CB4")->currentIndex(), -1);
-    for (int n = 1; n <= 6; ++n) QVERIFY(child(QStringLiteral("CoolHint2KControl%1").arg(n))->isHidden());
+    for (const char* list : {"CB2", "CB3", "CB4"}) QVERIFY(!control<QComboBox>(list)->isEnabled());
+    QCOMPARE(control<QComboBox>("CB2")->currentText(), QString("Ом"));
+    QCOMPARE(control<QComboBox>("CB3")->currentText(), QString("10%"));
+    QCOMPARE(control<QComboBox>("CB4")->currentText(), QString());
+    QCOMPARE(control<QComboBox>("CB4")->currentIndex(), -1);
+    for (int n = 1; n <= 6; ++n) QVERIFY(control(QStringLiteral("CoolHint2KControl%1").arg(n))->isHidden());
     // The fourth row's orange is the lighter one; every row starts shown.
     QCOMPARE(swatch(43)->property("brushColor").value<QColor>(), QColor(255, 168, 23));
     QCOMPARE(swatch(33)->property("brushColor").value<QColor>(), QColor(253, 151, 42));
@@ -116,13 +82,13 @@ class ResistorColourCodeTest : public QObject {
                     {"Image7", {247, 5, 17, 182}},  {"I1", {227, 5, 21, 182}},  {"Image9", {360, 5, 127, 182}}};
     QWidgetList stacked;
     for (const auto& p : pictures) {
-      QWidget* picture = child(p.name);
+      QWidget* picture = control(p.name);
       QCOMPARE(picture->geometry(), p.place);
       QCOMPARE(QRect(picture->mapTo(window, QPoint(0, 0)), picture->size()), p.place);
       stacked.append(picture);
     }
     QWidgetList siblings;
-    for (QObject* object : child("I1")->parentWidget()->children())
+    for (QObject* object : control("I1")->parentWidget()->children())
       if (stacked.contains(object)) siblings.append(static_cast<QWidget*>(object));
     QCOMPARE(siblings, stacked);
   }
@@ -172,14 +138,14 @@ class ResistorColourCodeTest : public QObject {
     QFETCH(QList<int>, tags);
     QFETCH(QStringList, labels);
     QFETCH(QString, strips);
-    Click(child(radio));
+    Click(control(radio));
     for (int tag : tags) press({tag});
     QCOMPARE((QStringList{text("Label10"), text("Label11"), text("Label12")}), labels);
     QCOMPARE(this->strips(), strips);
   }
 
   void anyMouseButtonPicks() {
-    Click(child("RadioButton1"));
+    Click(control("RadioButton1"));
     // The press picks, before any release.
     QTest::mousePress(swatch(14), Qt::RightButton, Qt::NoModifier, QPoint(10, 7));
     QCOMPARE(strips(), QString("PIC21 PIC29 PIC29 PIC29 PIC29 PIC29"));
@@ -190,21 +156,21 @@ class ResistorColourCodeTest : public QObject {
   }
 
   void swatchesRearrangePerBandCount() {
-    Click(child("RadioButton1"));
+    Click(control("RadioButton1"));
     for (int tag : {310, 311}) QVERIFY(!swatch(tag)->isHidden());
     for (int tag : {40, 43, 44, 49, 50, 57, 60, 66}) QVERIFY(swatch(tag)->isHidden());
     QList<int> lefts;
     for (int tag : {41, 42, 45, 46, 47, 48, 410, 411}) lefts.append(swatch(tag)->x());
     QCOMPARE(lefts, (QList<int>{105, 127, 149, 171, 193, 215, 237, 259}));
 
-    Click(child("RadioButton2"));
+    Click(control("RadioButton2"));
     for (int tag : {310, 311, 60, 66}) QVERIFY(swatch(tag)->isHidden());
     for (int tag : {40, 43, 44, 49, 50, 57}) QVERIFY(!swatch(tag)->isHidden());
     lefts.clear();
     for (int tag : {41, 42, 45, 46, 47, 48, 410, 411}) lefts.append(swatch(tag)->x());
     QCOMPARE(lefts, (QList<int>{127, 149, 215, 237, 259, 281, 325, 347}));
 
-    Click(child("RadioButton3"));
+    Click(control("RadioButton3"));
     for (int tag : {60, 66, 50}) QVERIFY(!swatch(tag)->isHidden());
     for (int tag : {310, 311}) QVERIFY(swatch(tag)->isHidden());
   }
@@ -221,7 +187,7 @@ class ResistorColourCodeTest : public QObject {
   void hiddenSwatchesTakeNoPress() {
     QFETCH(QString, radio);
     QFETCH(int, tag);
-    Click(child(radio));
+    Click(control(radio));
     QVERIFY(swatch(tag)->isHidden());
     press({tag});
     QCOMPARE(strips(), QString("PIC29 PIC29 PIC29 PIC29 PIC29 PIC29"));
@@ -229,9 +195,9 @@ class ResistorColourCodeTest : public QObject {
   }
 
   void newBandCountForgetsTheReading() {
-    Click(child("RadioButton1"));
+    Click(control("RadioButton1"));
     press({14, 27, 32, 410});
-    Click(child("RadioButton2"));
+    Click(control("RadioButton2"));
     QCOMPARE(strips(), QString("PIC29 PIC29 PIC29 PIC29 PIC29 PIC29"));
     QCOMPARE((QStringList{text("Label10"), text("Label11"), text("Label12")}), (QStringList{"", "", ""}));
     press({40});
@@ -239,21 +205,21 @@ class ResistorColourCodeTest : public QObject {
   }
 
   void chosenBandCountClickedAgainChangesNothing() {
-    Click(child("RadioButton1"));
+    Click(control("RadioButton1"));
     press({14, 27, 32});
-    Click(child("RadioButton1"));
+    Click(control("RadioButton1"));
     QCOMPARE(text("Label10"), QString("4,7 кОм"));
     QCOMPARE(strips(), QString("PIC21 PIC24 PIC19 PIC29 PIC29 PIC29"));
   }
 
   // Clear keeps the band count; the tolerance label then shows the empty tolerance.
   void clearKeepsTheBandCount() {
-    Click(child("RadioButton1"));
+    Click(control("RadioButton1"));
     press({14, 27, 32, 410});
-    Click(child("Button1"));
+    Click(control("Button1"));
     QCOMPARE(strips(), QString("PIC29 PIC29 PIC29 PIC29 PIC29 PIC29"));
     QCOMPARE((QStringList{text("Label10"), text("Label11"), text("Label12")}), (QStringList{"", "", ""}));
-    QVERIFY(child<QRadioButton>("RadioButton1")->isChecked());
+    QVERIFY(control<QRadioButton>("RadioButton1")->isChecked());
     press({11});
     QCOMPARE(text("Label10"), QString("10 "));
     QCOMPARE(text("Label11"), QString());
@@ -279,14 +245,14 @@ class ResistorColourCodeTest : public QObject {
     QFETCH(QString, balloon);
     QFETCH(QString, text);
     showTab(tab);
-    QWidget* hint = child(balloon);
+    QWidget* hint = control(balloon);
     QCOMPARE(hint->property("text").toString(), text);
     QVERIFY(hint->testAttribute(Qt::WA_TransparentForMouseEvents));
     QTest::mouseMove(window, QPoint(5, 200));
-    QTest::mouseMove(child(caption), QPoint(3, 3));
+    QTest::mouseMove(control(caption), QPoint(3, 3));
     QTRY_VERIFY(hint->isVisible());
     // The mouse moving on over the caption keeps it.
-    QTest::mouseMove(child(caption), QPoint(6, 4));
+    QTest::mouseMove(control(caption), QPoint(6, 4));
     QVERIFY(hint->isVisible());
     QTest::mouseMove(window, QPoint(5, 200));
     QTRY_VERIFY(!hint->isVisible());
@@ -294,18 +260,18 @@ class ResistorColourCodeTest : public QObject {
 
   // A window opened under a resting mouse keeps its balloons hidden until the mouse moves.
   void balloonsHiddenUnderAStillMouse() {
-    QTest::mouseMove(child("Label7"), QPoint(3, 3));
-    QTRY_VERIFY(child("CoolHint2KControl3")->isVisible());
+    QTest::mouseMove(control("Label7"), QPoint(3, 3));
+    QTRY_VERIFY(control("CoolHint2KControl3")->isVisible());
     delete window;
     window = new ResistorColourCodeWindow;
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QWidget* caption = child("Label7");
+    QWidget* caption = control("Label7");
     QVERIFY(QRect(caption->mapToGlobal(QPoint(0, 0)), caption->size()).contains(QCursor::pos()));
     QTest::qWait(50);
-    for (int n = 1; n <= 6; ++n) QVERIFY(child(QStringLiteral("CoolHint2KControl%1").arg(n))->isHidden());
+    for (int n = 1; n <= 6; ++n) QVERIFY(control(QStringLiteral("CoolHint2KControl%1").arg(n))->isHidden());
     QTest::mouseMove(caption, QPoint(6, 4));
-    QTRY_VERIFY(child("CoolHint2KControl3")->isVisible());
+    QTRY_VERIFY(control("CoolHint2KControl3")->isVisible());
     QTest::mouseMove(window, QPoint(5, 200));
   }
 
@@ -350,14 +316,14 @@ class ResistorColourCodeTest : public QObject {
     QFETCH(QStringList, labels);
     QFETCH(QString, strips);
     showTab(1);
-    Click(child(radio));
-    Pick(child<QComboBox>("CB2"), unit);
-    Pick(child<QComboBox>("CB3"), tolerance);
-    if (!coefficient.isEmpty()) Pick(child<QComboBox>("CB4"), coefficient);
+    Click(control(radio));
+    Pick(control<QComboBox>("CB2"), unit);
+    Pick(control<QComboBox>("CB3"), tolerance);
+    if (!coefficient.isEmpty()) Pick(control<QComboBox>("CB4"), coefficient);
     typeValue(value);
-    QCOMPARE(child("E1")->property("text").toString(), value);
-    QVERIFY(child<QRadioButton>(radioAfter)->isChecked());
-    QCOMPARE(child<QComboBox>("CB4")->isEnabled(), radioAfter == "RB3");
+    QCOMPARE(control("E1")->property("text").toString(), value);
+    QVERIFY(control<QRadioButton>(radioAfter)->isChecked());
+    QCOMPARE(control<QComboBox>("CB4")->isEnabled(), radioAfter == "RB3");
     QCOMPARE(answer(), labels);
     QCOMPARE(this->strips(), strips);
   }
@@ -378,10 +344,10 @@ class ResistorColourCodeTest : public QObject {
     QFETCH(QString, value);
     QFETCH(QString, strips);
     showTab(1);
-    Click(child("RB2"));
+    Click(control("RB2"));
     typeValue(accepted);
-    Type(child("E1"), more);
-    QCOMPARE(child<QLineEdit>("E1")->text(), accepted + more);
+    Type(control("E1"), more);
+    QCOMPARE(control<QLineEdit>("E1")->text(), accepted + more);
     QCOMPARE(answer(), (QStringList{value, "10%", ""}));
     QCOMPARE(this->strips(), strips);
   }
@@ -389,15 +355,15 @@ class ResistorColourCodeTest : public QObject {
   // The empty field keeps the last value's bands; another unit moves its multiplier.
   void emptyFieldRepaintsTheLastValue() {
     showTab(1);
-    Click(child("RB1"));
-    Pick(child<QComboBox>("CB2"), "кОм");
+    Click(control("RB1"));
+    Pick(control<QComboBox>("CB2"), "кОм");
     typeValue("47");
-    Erase(child("E1"));
+    Erase(control("E1"));
     QCOMPARE(answer(), (QStringList{"", "10%", ""}));
     QCOMPARE(strips(), QString("PIC21 PIC24 PIC20 PIC28 PIC29 PIC29"));
-    Pick(child<QComboBox>("CB2"), "мОм");
+    Pick(control<QComboBox>("CB2"), "мОм");
     QCOMPARE(strips(), QString("PIC21 PIC24 PIC23 PIC28 PIC29 PIC29"));
-    Pick(child<QComboBox>("CB3"), "2%");
+    Pick(control<QComboBox>("CB3"), "2%");
     QCOMPARE(answer(), (QStringList{"", "10%", ""}));
     QCOMPARE(strips(), QString("PIC21 PIC24 PIC23 PIC19 PIC29 PIC29"));
   }
@@ -433,41 +399,41 @@ class ResistorColourCodeTest : public QObject {
     QFETCH(QString, strips);
     QFETCH(QString, stripsBack);
     showTab(1);
-    Click(child(radio));
-    if (!coefficient.isEmpty()) Pick(child<QComboBox>("CB4"), coefficient);
-    Pick(child<QComboBox>("CB2"), unit);
+    Click(control(radio));
+    if (!coefficient.isEmpty()) Pick(control<QComboBox>("CB4"), coefficient);
+    Pick(control<QComboBox>("CB2"), unit);
     typeValue(value);
-    Erase(child("E1"));
-    Pick(child<QComboBox>("CB2"), unitAfter);
-    QVERIFY(child<QRadioButton>(radioAfter)->isChecked());
-    QCOMPARE(child<QComboBox>("CB4")->isEnabled(), false);
+    Erase(control("E1"));
+    Pick(control<QComboBox>("CB2"), unitAfter);
+    QVERIFY(control<QRadioButton>(radioAfter)->isChecked());
+    QCOMPARE(control<QComboBox>("CB4")->isEnabled(), false);
     QCOMPARE(answer(), (QStringList{"", "10%", ""}));
     QCOMPARE(this->strips(), strips);
     // The value is still kept: back in the first unit it is painted with the new count.
-    Pick(child<QComboBox>("CB2"), unit);
-    QVERIFY(child<QRadioButton>(radioAfter)->isChecked());
+    Pick(control<QComboBox>("CB2"), unit);
+    QVERIFY(control<QRadioButton>(radioAfter)->isChecked());
     QCOMPARE(this->strips(), stripsBack);
   }
 
   // Codes worked out for 4 bands are not painted as 5-band codes.
   void newBandCountForgetsTheValue() {
     showTab(1);
-    Click(child("RB1"));
-    Pick(child<QComboBox>("CB2"), "кОм");
+    Click(control("RB1"));
+    Pick(control<QComboBox>("CB2"), "кОм");
     typeValue("47");
-    Erase(child("E1"));
-    Click(child("RB2"));
-    Pick(child<QComboBox>("CB3"), "5%");
+    Erase(control("E1"));
+    Click(control("RB2"));
+    Pick(control<QComboBox>("CB3"), "5%");
     QCOMPARE(strips(), QString("PIC21 PIC24 PIC20 PIC28 PIC27 PIC29"));
   }
 
   // Each tab has its own band count: choosing one leaves the other tab's as it was.
   void tabsKeepTheirOwnBandCounts() {
-    Click(child("RadioButton2"));
+    Click(control("RadioButton2"));
     showTab(1);
-    Click(child("RB1"));
-    QVERIFY(child<QRadioButton>("RadioButton2")->isChecked());
-    QVERIFY(child<QRadioButton>("RB1")->isChecked());
+    Click(control("RB1"));
+    QVERIFY(control<QRadioButton>("RadioButton2")->isChecked());
+    QVERIFY(control<QRadioButton>("RB1")->isChecked());
     showTab(0);
     press({11, 20, 30, 40});
     QCOMPARE(text("Label10"), QString("100 Ом"));
@@ -475,19 +441,19 @@ class ResistorColourCodeTest : public QObject {
 
   void coefficientStripGoesPlainWithTheList() {
     showTab(1);
-    Click(child("RB3"));
-    QVERIFY(child<QComboBox>("CB4")->isEnabled());
-    Pick(child<QComboBox>("CB4"), "50");
-    QCOMPARE(child<PictureBox>("I6")->resourceName(), QString("PIC19"));
+    Click(control("RB3"));
+    QVERIFY(control<QComboBox>("CB4")->isEnabled());
+    Pick(control<QComboBox>("CB4"), "50");
+    QCOMPARE(control<PictureBox>("I6")->resourceName(), QString("PIC19"));
     QCOMPARE(answer(), (QStringList{"", "", "50"}));
-    Click(child("RB2"));
-    QVERIFY(!child<QComboBox>("CB4")->isEnabled());
-    QCOMPARE(child<PictureBox>("I6")->resourceName(), QString("PIC29"));
+    Click(control("RB2"));
+    QVERIFY(!control<QComboBox>("CB4")->isEnabled());
+    QCOMPARE(control<PictureBox>("I6")->resourceName(), QString("PIC29"));
   }
 
   void sixBandsWithoutCoefficient() {
     showTab(1);
-    Click(child("RB3"));
+    Click(control("RB3"));
     typeValue("47");
     QCOMPARE(answer(), (QStringList{"47 Ом", "10%", ""}));
     QCOMPARE(strips(), QString("PIC21 PIC24 PIC17 PIC27 PIC28 PIC29"));
@@ -495,40 +461,40 @@ class ResistorColourCodeTest : public QObject {
 
   void clearResetsTheSecondTab() {
     showTab(1);
-    Click(child("RB3"));
-    Pick(child<QComboBox>("CB2"), "кОм");
-    Pick(child<QComboBox>("CB3"), "1%");
-    Pick(child<QComboBox>("CB4"), "25");
+    Click(control("RB3"));
+    Pick(control<QComboBox>("CB2"), "кОм");
+    Pick(control<QComboBox>("CB3"), "1%");
+    Pick(control<QComboBox>("CB4"), "25");
     typeValue("33");
-    Click(child("Button1"));
-    QCOMPARE(child<QLineEdit>("E1")->text(), QString());
-    QCOMPARE(child<QComboBox>("CB3")->currentText(), QString("10%"));
-    QCOMPARE(child<QComboBox>("CB4")->currentText(), QString());
-    QCOMPARE(child<QComboBox>("CB2")->currentText(), QString("кОм"));
-    QVERIFY(child<QRadioButton>("RB3")->isChecked());
+    Click(control("Button1"));
+    QCOMPARE(control<QLineEdit>("E1")->text(), QString());
+    QCOMPARE(control<QComboBox>("CB3")->currentText(), QString("10%"));
+    QCOMPARE(control<QComboBox>("CB4")->currentText(), QString());
+    QCOMPARE(control<QComboBox>("CB2")->currentText(), QString("кОм"));
+    QVERIFY(control<QRadioButton>("RB3")->isChecked());
     QCOMPARE(answer(), (QStringList{"", "", ""}));
     QCOMPARE(strips(), QString("PIC29 PIC29 PIC29 PIC29 PIC29 PIC29"));
     // No digit band comes back: only the tolerance is painted.
-    Pick(child<QComboBox>("CB3"), "5%");
+    Pick(control<QComboBox>("CB3"), "5%");
     QCOMPARE(strips(), QString("PIC29 PIC29 PIC29 PIC29 PIC27 PIC29"));
     // The coefficient list stays without text when it loses the focus.
-    child("CB4")->setFocus();
-    child("E1")->setFocus();
-    QCOMPARE(child<QComboBox>("CB4")->currentText(), QString());
+    control("CB4")->setFocus();
+    control("E1")->setFocus();
+    QCOMPARE(control<QComboBox>("CB4")->currentText(), QString());
   }
 
   // Lists change by pick or arrow key only; a typed character neither types nor searches.
   void listsTakeArrowsNotCharacters() {
     showTab(1);
-    Click(child("RB1"));
+    Click(control("RB1"));
     typeValue("47");
-    auto* units = child<QComboBox>("CB2");
+    auto* units = control<QComboBox>("CB2");
     units->setFocus();
     QTest::keyClick(units, Qt::Key_Down);
     QCOMPARE(units->currentText(), QString("кОм"));
     QCOMPARE(text("L10"), QString("47 кОм"));
-    QCOMPARE(child<PictureBox>("I3")->resourceName(), QString("PIC20"));
-    auto* tolerances = child<QComboBox>("CB3");
+    QCOMPARE(control<PictureBox>("I3")->resourceName(), QString("PIC20"));
+    auto* tolerances = control<QComboBox>("CB3");
     tolerances->setFocus();
     QTest::keyClicks(tolerances, "5");
     QCOMPARE(tolerances->currentText(), QString("10%"));
@@ -547,18 +513,18 @@ class ResistorColourCodeTest : public QObject {
     QFETCH(QString, shown);
     QFETCH(QString, value);
     showTab(1);
-    Click(child("RB2"));
+    Click(control("RB2"));
     typeValue(typed);
-    QCOMPARE(child<QLineEdit>("E1")->text(), shown);
+    QCOMPARE(control<QLineEdit>("E1")->text(), shown);
     QCOMPARE(text("L10"), value);
   }
 
   // The field cut to its limit: a separator typed in front of three digits.
   void filteredTextNeverPassesTheLimit() {
     showTab(1);
-    Click(child("RB2"));
+    Click(control("RB2"));
     typeValue("123");
-    auto* field = child<QLineEdit>("E1");
+    auto* field = control<QLineEdit>("E1");
     field->setCursorPosition(0);
     Type(field, ",");
     QCOMPARE(field->text(), QString("0,12"));
@@ -569,19 +535,19 @@ class ResistorColourCodeTest : public QObject {
   void pointSeparator() {
     NumberInput::SetDecimalSeparator(u'.');
     showTab(1);
-    Click(child("RB1"));
-    Pick(child<QComboBox>("CB2"), "кОм");
+    Click(control("RB1"));
+    Pick(control<QComboBox>("CB2"), "кОм");
     typeValue("4,7");
-    QCOMPARE(child<QLineEdit>("E1")->text(), QString("4.7"));
+    QCOMPARE(control<QLineEdit>("E1")->text(), QString("4.7"));
     QCOMPARE(text("L10"), QString("4.7 кОм"));
     QCOMPARE(strips(), QString("PIC21 PIC24 PIC19 PIC28 PIC29 PIC29"));
   }
 
   void pasteConverts() {
     showTab(1);
-    Click(child("RB1"));
+    Click(control("RB1"));
     QApplication::clipboard()->setText("33");
-    auto* field = child<QLineEdit>("E1");
+    auto* field = control<QLineEdit>("E1");
     field->setFocus();
     field->paste();
     QCOMPARE(text("L10"), QString("33 Ом"));
@@ -604,7 +570,7 @@ class ResistorColourCodeTest : public QObject {
     main.findChild<QAction*>("N25")->trigger();
     window = qobject_cast<ResistorColourCodeWindow*>(TopLevel("TForm12"));
     QVERIFY(window);
-    QVERIFY(!child<QRadioButton>("RadioButton1")->isChecked());
+    QVERIFY(!control<QRadioButton>("RadioButton1")->isChecked());
     QCOMPARE(strips(), QString("PIC29 PIC29 PIC29 PIC29 PIC29 PIC29"));
     press({14});
     QCOMPARE(strips(), QString("PIC29 PIC29 PIC29 PIC29 PIC29 PIC29"));

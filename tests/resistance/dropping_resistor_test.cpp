@@ -13,70 +13,26 @@
 #include "framework/PictureBox.h"
 #include "resistance/DroppingResistorWindow.h"
 #include "support/TestSupport.h"
+#include "support/WindowDriver.h"
 
 using namespace TestSupport;
 
-class DroppingResistorTest : public QObject {
+class DroppingResistorTest : public QObject, private WindowDriver<DroppingResistorWindow> {
   Q_OBJECT
 
- private:
-  DroppingResistorWindow* window = nullptr;
-  std::unique_ptr<BoxCatcher> boxes;
-  QStringList expectedBoxes;
+ public:
+  // Fields Uвх, Uвых, I and Rд.
+  DroppingResistorTest() : WindowDriver(4) {}
 
-  template <class W = QWidget>
-  W* control(const QString& name) const {
-    W* found = window->findChild<W*>(name);
-    if (!found) qFatal("no control %s", qPrintable(name));
-    return found;
-  }
-  QLineEdit* edit(int k) const { return control<QLineEdit>(QString("Edit%1").arg(k)); }
+ private:
   QString panel() const { return control<QLabel>("Panel1")->text(); }
 
-  // Uвх, Uвых, I, Rд typed over the fields; an empty text leaves a field empty.
-  void enter(const QStringList& texts) {
-    for (int k = 1; k <= 4; ++k) {
-      Erase(edit(k));
-      Type(edit(k), texts[k - 1]);
-    }
-  }
-  void answer() { Click(control<QPushButton>("Button1")); }
-  void clear() { Click(control<QPushButton>("Button2")); }
-  QStringList texts() const {
-    QStringList result;
-    for (int k = 1; k <= 4; ++k) result << edit(k)->text();
-    return result;
-  }
-  Colours::Field colour(int k) const { return Colours::FieldColourOf(edit(k)); }
-  QList<int> yellowFields() const {
-    QList<int> result;
-    for (int k = 1; k <= 4; ++k)
-      if (colour(k) == Colours::Field::Yellow) result << k;
-    return result;
-  }
-
-  void openWindow() {
-    window = new DroppingResistorWindow;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-  }
+  Colours::Field colour(int k) const { return Colours::FieldColourOf(field(k)); }
 
  private Q_SLOTS:
-  void init() {
-    NumberInput::AutoErase = false;
-    NumberInput::SetDecimalSeparator(u',');
-    DroppingResistorWindow::ResetState();
-    boxes = std::make_unique<BoxCatcher>();
-    expectedBoxes.clear();
-    openWindow();
-  }
+  void init() { start(); }
 
-  void cleanup() {
-    CloseAllWindows();
-    const QStringList shown = boxes->texts();
-    boxes.reset();
-    QCOMPARE(shown, expectedBoxes);
-  }
+  void cleanup() { finish(); }
 
   void looksAsDesigned() {
     QCOMPARE(window->objectName(), QString("TForm11"));
@@ -203,7 +159,7 @@ class DroppingResistorTest : public QObject {
     enter({"15", "12", "0,1", "0"});
     answer();
     QCOMPARE(colour(1), Colours::Field::Window);
-    QCOMPARE(edit(4)->text(), QString("30"));
+    QCOMPARE(field(4)->text(), QString("30"));
     QCOMPARE(yellowFields(), QList<int>{4});
     QCOMPARE(panel(), QString("W = 0,3"));
 
@@ -238,18 +194,16 @@ class DroppingResistorTest : public QObject {
     enter({"12", "5", "0,1", "0"});
     answer();
     QCOMPARE(DroppingResistorWindow::state.SolvedField, 4);
-    window->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    openWindow();
+    reopen();
     QCOMPARE(texts(), (QStringList{"0", "0", "0", "0"}));
     QVERIFY(yellowFields().isEmpty());
     QCOMPARE(panel(), QString("W ="));
 
     NumberInput::AutoErase = true;
-    Type(edit(4), "33");  // reached with the keyboard, no click
-    Click(edit(4));
-    QCOMPARE(edit(4)->text(), QString("33"));
-    Click(edit(2));
+    Type(field(4), "33");  // reached with the keyboard, no click
+    clickField(4);
+    QCOMPARE(field(4)->text(), QString("33"));
+    clickField(2);
     QCOMPARE(texts(), (QStringList{"0", "", "0", "0"}));
     enter({"12", "5", "0,1", ""});
     answer();
@@ -273,11 +227,11 @@ class DroppingResistorTest : public QObject {
     enter({"12", "5", "0,1", "0"});
     answer();
     NumberInput::AutoErase = true;
-    Click(edit(4));
-    QCOMPARE(edit(4)->text(), QString("70"));
-    Click(edit(2));
-    QCOMPARE(edit(2)->text(), QString());
-    QCOMPARE(edit(4)->text(), QString("0"));
+    clickField(4);
+    QCOMPARE(field(4)->text(), QString("70"));
+    clickField(2);
+    QCOMPARE(field(2)->text(), QString());
+    QCOMPARE(field(4)->text(), QString("0"));
     QCOMPARE(colour(4), Colours::Field::Yellow);
     QCOMPARE(DroppingResistorWindow::state.SolvedField, 4);
   }

@@ -15,47 +15,20 @@
 #include "resistance/OhmsLawWindow.h"
 #include "shell/MainWindow.h"
 #include "support/TestSupport.h"
+#include "support/WindowDriver.h"
 
 using namespace TestSupport;
 
 using Pair = QPair<int, int>;
 
-class OhmsLawTest : public QObject {
+class OhmsLawTest : public QObject, private WindowDriver<OhmsLawWindow> {
   Q_OBJECT
 
+ public:
+  // Fields V, I, R and W.
+  OhmsLawTest() : WindowDriver(4) {}
+
  private:
-  OhmsLawWindow* window = nullptr;
-  // Every message box is caught, so an unexpected one fails the test instead of waiting for a click.
-  std::unique_ptr<BoxCatcher> boxes;
-  QStringList expectedBoxes;
-
-  template <class W = QWidget>
-  W* control(const QString& name) {
-    W* found = window->findChild<W*>(name);
-    if (!found) qFatal("no control %s", qPrintable(name));
-    return found;
-  }
-  QLineEdit* edit(int number) { return control<QLineEdit>(QString("Edit%1").arg(number)); }
-
-  // Types V, I, R and W over the four fields from the keyboard (no click).
-  void enter(const QStringList& texts) {
-    for (int k = 1; k <= 4; ++k) {
-      Erase(edit(k));
-      Type(edit(k), texts[k - 1]);
-    }
-  }
-  void answer() { Click(control<QPushButton>("Button1")); }
-  QStringList texts() {
-    QStringList result;
-    for (int k = 1; k <= 4; ++k) result << edit(k)->text();
-    return result;
-  }
-  QList<int> yellowFields() {
-    QList<int> result;
-    for (int k = 1; k <= 4; ++k)
-      if (Colours::FieldColourOf(edit(k)) == Colours::Field::Yellow) result << k;
-    return result;
-  }
   static Pair pair() { return {OhmsLawWindow::state.SolvedField, OhmsLawWindow::state.SecondSolvedField}; }
 
   // 2 A through 6 Ohm: V = 12 in field 1 and W = 24 in field 4.
@@ -66,28 +39,10 @@ class OhmsLawTest : public QObject {
     QCOMPARE(pair(), Pair(1, 4));
   }
 
-  void openWindow() {
-    window = new OhmsLawWindow();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-  }
-
  private Q_SLOTS:
-  void init() {
-    NumberInput::AutoErase = false;
-    NumberInput::SetDecimalSeparator(u',');
-    OhmsLawWindow::ResetState();
-    boxes = std::make_unique<BoxCatcher>();
-    expectedBoxes.clear();
-    openWindow();
-  }
+  void init() { start(); }
 
-  void cleanup() {
-    CloseAllWindows();
-    const QStringList shown = boxes->texts();
-    boxes.reset();
-    QCOMPARE(shown, expectedBoxes);
-  }
+  void cleanup() { finish(); }
 
   void looksAsDesigned() {
     QCOMPARE(window->objectName(), QString("TForm15"));
@@ -101,12 +56,12 @@ class OhmsLawTest : public QObject {
     for (int k = 1; k <= 4; ++k) {
       auto* label = control<QLabel>(QString("Label%1").arg(k));
       QCOMPARE(label->text(), captions[k - 1]);
-      QCOMPARE(label->buddy(), edit(k));
-      QVERIFY(label->geometry().bottom() < edit(k)->geometry().top());
-      QCOMPARE(edit(k)->text(), QString("0"));
+      QCOMPARE(label->buddy(), field(k));
+      QVERIFY(label->geometry().bottom() < field(k)->geometry().top());
+      QCOMPARE(field(k)->text(), QString("0"));
       // Stored with the field, never shown.
-      QCOMPARE(edit(k)->property("hint").toString(), hints[k - 1]);
-      QVERIFY(edit(k)->toolTip().isEmpty());
+      QCOMPARE(field(k)->property("hint").toString(), hints[k - 1]);
+      QVERIFY(field(k)->toolTip().isEmpty());
     }
     QCOMPARE(control<QPushButton>("Button1")->text(), QString("Ответ"));
     QCOMPARE(control<QPushButton>("Button2")->text(), QString("Очистить"));
@@ -228,18 +183,17 @@ class OhmsLawTest : public QObject {
     NumberInput::AutoErase = autoErase;
 
     // Either solved field takes clicks without a change.
-    Click(edit(1));
-    Click(edit(4));
+    clickField(1);
+    clickField(4);
     QCOMPARE(texts(), QStringList({"12", "2", "6", "24"}));
 
-    Click(edit(2));
+    clickField(2);
     QCOMPARE(texts(), QStringList({"0", clickedShows, "6", "0"}));
     QCOMPARE(yellowFields(), QList<int>({1, 4}));
     QCOMPARE(pair(), Pair(1, 4));
 
     // The next answer solves the same pair from the new current.
-    Erase(edit(2));
-    Type(edit(2), "3");
+    enter(2, "3");
     answer();
     QCOMPARE(texts(), QStringList({"18", "3", "6", "54"}));
     QCOMPARE(pair(), Pair(1, 4));
@@ -248,7 +202,7 @@ class OhmsLawTest : public QObject {
   // A field painted by an earlier answer stays yellow when another pair is solved.
   void anEarlierResultStaysYellow() {
     solveVoltageAndPower();
-    Click(edit(3));
+    clickField(3);
     enter({"12", "0", "6", "0"});
     answer();
     QCOMPARE(texts(), QStringList({"12", "2", "6", "24"}));
@@ -294,8 +248,8 @@ class OhmsLawTest : public QObject {
     QCOMPARE(pair(), Pair(0, 0));
     // With the pair gone, a click on a former result empties it.
     NumberInput::AutoErase = true;
-    Click(edit(1));
-    QCOMPARE(edit(1)->text(), QString());
+    clickField(1);
+    QCOMPARE(field(1)->text(), QString());
   }
 
   // The pair belongs to the class: a window opened again still treats fields 2 and 3 as solved.
@@ -303,17 +257,15 @@ class OhmsLawTest : public QObject {
     enter({"12", "0", "0", "24"});
     answer();
     QCOMPARE(pair(), Pair(2, 3));
-    window->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    openWindow();
+    reopen();
     QCOMPARE(yellowFields(), QList<int>());
 
     NumberInput::AutoErase = true;
     enter({"0", "5", "7", "0"});
-    Click(edit(2));
-    Click(edit(3));
+    clickField(2);
+    clickField(3);
     QCOMPARE(texts(), QStringList({"0", "5", "7", "0"}));
-    Click(edit(1));
+    clickField(1);
     QCOMPARE(texts(), QStringList({"", "0", "0", "0"}));
   }
 };

@@ -18,66 +18,31 @@
 #include "resistance/ParallelResistorsWindow.h"
 #include "shell/MainWindow.h"
 #include "support/TestSupport.h"
+#include "support/WindowDriver.h"
 
 using namespace TestSupport;
 
-class ParallelResistorsTest : public QObject {
+class ParallelResistorsTest : public QObject, private WindowDriver<ParallelResistorsWindow> {
   Q_OBJECT
 
+ public:
+  // Fields R1, R2 and R.
+  ParallelResistorsTest() : WindowDriver(3) {}
+
  private:
-  ParallelResistorsWindow* window = nullptr;
-  // Every message box is caught, so an unexpected one fails the test instead of waiting for a click.
-  std::unique_ptr<BoxCatcher> boxes;
-  QStringList expectedBoxes;
-
-  template <class W = QWidget>
-  W* control(const QString& name) {
-    W* found = window->findChild<W*>(name);
-    if (!found) qFatal("no control %s", qPrintable(name));
-    return found;
-  }
-  QLineEdit* edit(int number) { return control<QLineEdit>(QString("Edit%1").arg(number)); }
-  QComboBox* combo(int number) { return control<QComboBox>(QString("ComboBox%1").arg(number)); }
-
   // Types R1, R2 and R over the fields from the keyboard (no click) and picks their units.
   void enter(const QStringList& texts, const QStringList& units = {"кОм", "кОм", "кОм"}) {
     for (int k = 1; k <= 3; ++k) {
-      Erase(edit(k));
-      Type(edit(k), texts[k - 1]);
+      enter(k, texts[k - 1]);
       Pick(combo(k), units[k - 1]);
     }
   }
-  void answer() { Click(control<QPushButton>("Button1")); }
-  QStringList texts() { return {edit(1)->text(), edit(2)->text(), edit(3)->text()}; }
-  QList<int> yellowFields() {
-    QList<int> result;
-    for (int k = 1; k <= 3; ++k)
-      if (Colours::FieldColourOf(edit(k)) == Colours::Field::Yellow) result << k;
-    return result;
-  }
-
-  void openWindow() {
-    window = new ParallelResistorsWindow();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-  }
+  void enter(int k, const QString& text) { WindowDriver::enter(k, text); }
 
  private Q_SLOTS:
-  void init() {
-    NumberInput::AutoErase = false;
-    NumberInput::SetDecimalSeparator(u',');
-    ParallelResistorsWindow::ResetState();
-    boxes = std::make_unique<BoxCatcher>();
-    expectedBoxes.clear();
-    openWindow();
-  }
+  void init() { start(); }
 
-  void cleanup() {
-    CloseAllWindows();
-    const QStringList shown = boxes->texts();
-    boxes.reset();
-    QCOMPARE(shown, expectedBoxes);
-  }
+  void cleanup() { finish(); }
 
   void looksAsDesigned() {
     QCOMPARE(window->objectName(), QString("TForm10"));
@@ -90,9 +55,9 @@ class ParallelResistorsTest : public QObject {
     for (int k = 1; k <= 3; ++k) {
       auto* label = control<QLabel>(QString("Label%1").arg(k));
       QCOMPARE(label->text(), captions[k - 1]);
-      QCOMPARE(label->buddy(), edit(k));
-      QVERIFY(label->geometry().bottom() < edit(k)->geometry().top());
-      QCOMPARE(edit(k)->text(), QString("0"));
+      QCOMPARE(label->buddy(), field(k));
+      QVERIFY(label->geometry().bottom() < field(k)->geometry().top());
+      QCOMPARE(field(k)->text(), QString("0"));
       QStringList units;
       for (int i = 0; i < combo(k)->count(); ++i) units << combo(k)->itemText(i);
       QCOMPARE(units, QStringList({"Ом", "кОм", "мОм"}));
@@ -183,21 +148,19 @@ class ParallelResistorsTest : public QObject {
   void everyAnswerSolvesTheSameFieldAgain() {
     enter({"1", "1", "0"});
     answer();
-    QCOMPARE(edit(3)->text(), QString("0,5"));
+    QCOMPARE(field(3)->text(), QString("0,5"));
     Pick(combo(3), "Ом");
     answer();
     QCOMPARE(texts(), QStringList({"1", "1", "500"}));
-    Erase(edit(1));
-    Type(edit(1), "3");
+    enter(1, "3");
     answer();
     QCOMPARE(texts(), QStringList({"3", "1", "750"}));
     QCOMPARE(yellowFields(), QList<int>{3});
 
     // R typed over the result and R1 emptied: R is reset first, two zero fields, a stop that keeps
     // the reset "0".
-    Erase(edit(1));
-    Erase(edit(3));
-    Type(edit(3), "400");
+    Erase(field(1));
+    enter(3, "400");
     answer();
     QCOMPARE(texts(), QStringList({"0", "1", "0"}));
     QCOMPARE(ParallelResistorsWindow::state.SolvedField, 3);
@@ -216,9 +179,9 @@ class ParallelResistorsTest : public QObject {
     enter({"1", "1", "0"});
     answer();
     NumberInput::AutoErase = autoErase;
-    Click(edit(3));
+    clickField(3);
     QCOMPARE(texts(), QStringList({"1", "1", "0,5"}));
-    Click(edit(1));
+    clickField(1);
     QCOMPARE(texts(), QStringList({clickedShows, "1", "0"}));
     QCOMPARE(yellowFields(), QList<int>{3});
   }
@@ -227,9 +190,7 @@ class ParallelResistorsTest : public QObject {
   void reopenedWindowKeepsTheSolvedField() {
     enter({"1", "1", "0"});
     answer();
-    window->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    openWindow();
+    reopen();
     enter({"0", "1", "0,4"});
     answer();
     QCOMPARE(texts(), QStringList({"0", "1", "0"}));

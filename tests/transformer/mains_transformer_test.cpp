@@ -12,6 +12,7 @@
 #include "framework/NumberInput.h"
 #include "framework/PictureBox.h"
 #include "support/TestSupport.h"
+#include "support/WindowDriver.h"
 #include "transformer/MainsTransformerWindow.h"
 
 using namespace TestSupport;
@@ -26,20 +27,14 @@ const QStringList kUnknown{"??", "??", "??", "??", "??"};
 
 }  // namespace
 
-class MainsTransformerTest : public QObject {
+class MainsTransformerTest : public QObject, private WindowDriver<MainsTransformerWindow> {
   Q_OBJECT
 
- private:
-  MainsTransformerWindow* window = nullptr;
-  std::unique_ptr<BoxCatcher> boxes;
-  QStringList expectedBoxes;
+ public:
+  // Its fields are not numbered in order: they keep their own lookup below.
+  MainsTransformerTest() : WindowDriver(0) {}
 
-  template <class W = QWidget>
-  W* control(const QString& name) const {
-    W* found = window->findChild<W*>(name);
-    if (!found) qFatal("no control %s", qPrintable(name));
-    return found;
-  }
+ private:
   QLineEdit* field(int i) const { return control<QLineEdit>(kFields[i]); }
 
   void enter(const QStringList& texts) {
@@ -48,8 +43,6 @@ class MainsTransformerTest : public QObject {
       Type(field(i), texts[i]);
     }
   }
-  void answer() { Click(control<QPushButton>("Button1")); }
-  void clear() { Click(control<QPushButton>("Button2")); }
   QStringList fieldTexts() const {
     QStringList result;
     for (int i = 0; i < 5; ++i) result << field(i)->text();
@@ -69,23 +62,9 @@ class MainsTransformerTest : public QObject {
   }
 
  private Q_SLOTS:
-  void init() {
-    NumberInput::AutoErase = false;
-    NumberInput::SetDecimalSeparator(u',');
-    MainsTransformerWindow::ResetState();
-    boxes = std::make_unique<BoxCatcher>();
-    expectedBoxes.clear();
-    window = new MainsTransformerWindow;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-  }
+  void init() { start(); }
 
-  void cleanup() {
-    CloseAllWindows();
-    const QStringList shown = boxes->texts();
-    boxes.reset();
-    QCOMPARE(shown, expectedBoxes);
-  }
+  void cleanup() { finish(); }
 
   void looksAsDesigned() {
     QCOMPARE(window->objectName(), QString("TForm18"));
