@@ -2,11 +2,11 @@
 // in bands that read back as the same value (or is "too many" only where no multiplier colour is
 // left); bands read as a value text that codes back to it.
 //
-// Input: a first byte without 0x40: value to bands; that byte is the unit ("0" microhenry, "3", "6",
-// "9"; (byte / 3) % 4 steps of three), the rest FuzzInput's separator and typed text: "3,4,7".
-// A first byte with 0x40 ("B"): bands to value; then the separator, two digit bands ("0" to "9" by
-// (byte + 2) % 10, "-" a band not clicked yet) and the multiplier band ("0" to "9", "g" gold,
-// "s" silver, any other byte none): "B,47g".
+// Input: the first byte picks the direction, the second the separator (as FuzzInput reads it). An even
+// first byte ("t", text): the rest is the typed value, coded in every unit: "t,4,7". An odd one
+// ("c", colours): two digit bands ("0" to "9" by (byte + 2) % 10, "-" a band not clicked yet), read
+// with every multiplier band, none included: "c,47". Trying every unit and multiplier lets every
+// input reach every table row, which coverage alone would not tell apart.
 //
 // Values compare exactly as decimals, in microhenries.
 
@@ -89,14 +89,8 @@ void ValueToBands(int unitExponent, const FuzzInput::Text& input) {
   }
 }
 
-void BandsToValue(const std::uint8_t* data, std::size_t size) {
-  if (size < 4) return;
-  const char16_t separator = FuzzInput::Separator(data[0]);
-  const std::optional<int> digit1 = Band(data[1]), digit2 = Band(data[2]);
-  std::optional<int> multiplier;
-  if (data[3] >= '0' && data[3] <= '9') multiplier = data[3] - '0';
-  if (data[3] == 'g') multiplier = ColourBands::Gold;
-  if (data[3] == 's') multiplier = ColourBands::Silver;
+void BandsToValue(std::optional<int> digit1, std::optional<int> digit2, std::optional<int> multiplier,
+                  char16_t separator) {
   const auto bandChar = [](std::optional<int> band, char16_t first) {
     return band ? char16_t(first + *band) : u'-';
   };
@@ -129,10 +123,16 @@ void BandsToValue(const std::uint8_t* data, std::size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size < 1) return 0;
-  if (data[0] & 0x40)
-    BandsToValue(data + 1, size - 1);
-  else
-    ValueToBands(kUnits[(data[0] / 3) % 4], FuzzInput::Decode(data + 1, size - 1));
+  if (size < 2) return 0;
+  if (data[0] & 1) {
+    if (size < 4) return 0;
+    const char16_t separator = FuzzInput::Separator(data[1]);
+    BandsToValue(Band(data[2]), Band(data[3]), std::nullopt, separator);
+    for (int multiplier = 0; multiplier < ColourBands::kColourCount; ++multiplier)
+      BandsToValue(Band(data[2]), Band(data[3]), multiplier, separator);
+  } else {
+    const FuzzInput::Text text = FuzzInput::Decode(data + 1, size - 1);
+    for (int unit : kUnits) ValueToBands(unit, text);
+  }
   return 0;
 }

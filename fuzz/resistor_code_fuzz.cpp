@@ -1,12 +1,12 @@
 // The resistor colour code both ways on any input: never crashes; a value the field accepts is coded
 // in bands that read back as the same value; bands read as a value text that codes back to it.
 //
-// Input: the first byte picks the direction and the band count (4 + (byte + 2) % 3, so "4", "5", "6").
-// A byte without 0x40 ("4"): value to bands; the second byte is the unit ("0" ohm, "3" kilo-ohm, "6",
-// "9"; (byte / 3) % 4 steps of three), the rest is FuzzInput's separator and typed text: "43,4,7".
-// A byte with 0x40 ("F" 4, "D" 5, "E" 6 bands): bands to value; then the separator, three digit bands
-// ("0" to "9", by (byte + 2) % 10) and the multiplier band ("0" to "9", "g" gold, "s" silver, any
-// other byte none): "F,47g".
+// Input: the first byte picks the direction, the second the separator (as FuzzInput reads it). An even
+// first byte ("t", text): the rest is the typed value, coded with every band count in every unit:
+// "t,4,7". An odd one ("c", colours): three digit bands ("0" to "9", by (byte + 2) % 10), read with
+// every band count and every multiplier band, none included: "c,470". The band counts and units are
+// a dozen cases, the multipliers thirteen: trying them all lets every input reach every table row,
+// which coverage alone would not tell apart.
 //
 // Values compare exactly as decimals, in ohms: the typed text times its unit, the shown number times
 // the unit word's power, the bands' digits times their multiplier's power.
@@ -28,8 +28,6 @@ using ColourBands::Component;
 using ResistorCode::Bands;
 
 constexpr int kUnits[] = {0, 3, 6, 9};
-
-int BandCountOf(std::uint8_t byte) { return 4 + (byte + 2) % 3; }
 
 // The digit bands as one number: two digits with 4 bands, three with 5 and 6.
 std::int64_t DigitValue(int bandCount, const std::array<int, 3>& digits) {
@@ -106,14 +104,7 @@ void ValueToBands(int bandCount, int unitExponent, const FuzzInput::Text& input)
   }
 }
 
-void BandsToValue(int bandCount, const std::uint8_t* data, std::size_t size) {
-  if (size < 5) return;
-  const char16_t separator = FuzzInput::Separator(data[0]);
-  const std::array<int, 3> digits{(data[1] + 2) % 10, (data[2] + 2) % 10, (data[3] + 2) % 10};
-  std::optional<int> multiplier;
-  if (data[4] >= '0' && data[4] <= '9') multiplier = data[4] - '0';
-  if (data[4] == 'g') multiplier = ColourBands::Gold;
-  if (data[4] == 's') multiplier = ColourBands::Silver;
+void BandsToValue(int bandCount, std::array<int, 3> digits, std::optional<int> multiplier, char16_t separator) {
   const std::u16string bandsText = {char16_t(u'0' + bandCount), u' ', char16_t(u'0' + digits[0]),
                                     char16_t(u'0' + digits[1]), char16_t(u'0' + digits[2]), u' ',
                                     char16_t(multiplier ? u'a' + *multiplier : u'-')};
@@ -143,12 +134,21 @@ void BandsToValue(int bandCount, const std::uint8_t* data, std::size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size < 1) return 0;
-  const int bandCount = BandCountOf(data[0]);
-  if (data[0] & 0x40) {
-    BandsToValue(bandCount, data + 1, size - 1);
-  } else if (size >= 2) {
-    ValueToBands(bandCount, kUnits[(data[1] / 3) % 4], FuzzInput::Decode(data + 2, size - 2));
+  if (size < 2) return 0;
+  constexpr int kBandCounts[] = {4, 5, 6};
+  if (data[0] & 1) {
+    if (size < 5) return 0;
+    const char16_t separator = FuzzInput::Separator(data[1]);
+    const std::array<int, 3> digits{(data[2] + 2) % 10, (data[3] + 2) % 10, (data[4] + 2) % 10};
+    for (int bandCount : kBandCounts) {
+      BandsToValue(bandCount, digits, std::nullopt, separator);
+      for (int multiplier = 0; multiplier < ColourBands::kColourCount; ++multiplier)
+        BandsToValue(bandCount, digits, multiplier, separator);
+    }
+  } else {
+    const FuzzInput::Text text = FuzzInput::Decode(data + 1, size - 1);
+    for (int bandCount : kBandCounts)
+      for (int unit : kUnits) ValueToBands(bandCount, unit, text);
   }
   return 0;
 }

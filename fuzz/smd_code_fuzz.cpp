@@ -2,11 +2,11 @@
 // the encoder in its own scheme, that marking decodes to the same value, and the value text reads
 // back as that value; every marking the encoder writes for a typed value decodes to it.
 //
-// Input: the first byte picks the part (odd: capacitor) and the direction (with 0x20, lower case:
-// marking to value). "r"/"c": then the separator and the marking: "r,4R7". "R"/"C": then the unit
-// ("0", "3", "6", "9"; (byte / 3) % 4 steps of three, capacitors wrap at microfarads) and the typed
-// value: "R347". Bytes from 0x80 stand for the Cyrillic letters that look like Latin ones, a
-// no-break space and other characters a paste brings.
+// Input: the first byte picks the direction, the second the separator (as FuzzInput reads it); both
+// parts are tried. An odd first byte ("m", marking): the rest is the printed code: "m,4R7". An even
+// one ("v", value): the rest is the typed value, in every unit of the part: "v,4,7". Bytes from 0x80
+// stand for the Cyrillic letters that look like Latin ones, a no-break space and other characters a
+// paste brings.
 
 #include <cstddef>
 #include <cstdint>
@@ -93,10 +93,7 @@ std::optional<std::u16string> CheckMarkings(Decimal value, Part part, const std:
   return ofScheme;
 }
 
-void MarkingToValue(Part part, const std::uint8_t* data, std::size_t size) {
-  if (size < 1) return;
-  const char16_t separator = FuzzInput::Separator(data[0]);
-  const std::u16string code = TextOf(data + 1, size - 1);
+void MarkingToValue(Part part, const std::u16string& code, char16_t separator) {
   const std::optional<Reading> reading = SmdCode::Decode(code, part);
   if (!reading) return;
   if (SmdCode::Scaled(reading->value, 0) != reading->value) FuzzInput::Fail("a decoded value is kept normalised", code);
@@ -106,11 +103,7 @@ void MarkingToValue(Part part, const std::uint8_t* data, std::size_t size) {
   CheckValueText(reading->value, part, separator, code);
 }
 
-void ValueToMarkings(Part part, const std::uint8_t* data, std::size_t size) {
-  if (size < 1) return;
-  const int steps = part == Part::Resistor ? 4 : 3;
-  const int power = 3 * ((data[0] / 3) % 4 % steps);
-  const std::u16string text = TextOf(data + 1, size - 1);
+void ValueToMarkings(Part part, int power, const std::u16string& text, char16_t separator) {
   const std::optional<Decimal> typed = SmdCode::ReadDecimal(text);
   if (!typed) return;
   const Decimal value = SmdCode::Scaled(*typed, power);
@@ -118,17 +111,21 @@ void ValueToMarkings(Part part, const std::uint8_t* data, std::size_t size) {
   // A value some marking writes is one a marking can show: its text reads back too.
   const SmdCode::Markings markings = SmdCode::Encode(value, part);
   if (markings.threeDigits || markings.fourDigits || markings.rNotation || markings.eia96)
-    CheckValueText(value, part, data[0] & 1 ? u'.' : u',', text);
+    CheckValueText(value, part, separator, text);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size < 1) return 0;
-  const Part part = data[0] & 1 ? Part::Capacitor : Part::Resistor;
-  if (data[0] & 0x20)
-    MarkingToValue(part, data + 1, size - 1);
-  else
-    ValueToMarkings(part, data + 1, size - 1);
+  if (size < 2) return 0;
+  const char16_t separator = FuzzInput::Separator(data[1]);
+  const std::u16string text = TextOf(data + 2, size - 2);
+  if (data[0] & 1) {
+    MarkingToValue(Part::Resistor, text, separator);
+    MarkingToValue(Part::Capacitor, text, separator);
+  } else {
+    for (const Unit& unit : kOhms) ValueToMarkings(Part::Resistor, unit.power, text, separator);
+    for (const Unit& unit : kFarads) ValueToMarkings(Part::Capacitor, unit.power, text, separator);
+  }
   return 0;
 }
