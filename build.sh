@@ -7,7 +7,7 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 build="$here/build"
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libgl-dev fonts-liberation2 fonts-dejavu-core
-          dpkg-dev lintian desktop-file-utils appstream)
+          dpkg-dev file lintian desktop-file-utils appstream)
 
 install_missing() {
   local missing=()
