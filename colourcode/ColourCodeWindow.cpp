@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <optional>
 
 #include "colourcode/ColourSwatch.h"
 #include "colourcode/ComponentBody.h"
@@ -59,15 +58,14 @@ void ColourCodeWindow::ShareWhitePalette() {
                  plain ? desktop.color(QPalette::WindowText) : Colours::ReadableTextOn(Colours::White));
   // Without a resolve mask the windows hold the class palette itself, not copies of their own.
   white.setResolveMask(0);
-  static std::optional<QPalette> shared;
-  if (shared && *shared == white) return;
-  shared = white;
+  // A new desktop palette drops the palettes of classes: then it is given again.
+  if (QApplication::palette(this) == white) return;
   QApplication::setPalette(white, staticMetaObject.className());
 }
 
-void ColourCodeWindow::changeEvent(QEvent* event) {
+bool ColourCodeWindow::event(QEvent* event) {
   if (event->type() == QEvent::ApplicationPaletteChange) ShareWhitePalette();
-  FormWindow::changeEvent(event);
+  return FormWindow::event(event);
 }
 
 QLabel* ColourCodeWindow::AddLabel(QWidget* parent, const QString& name, const QString& text, int left, int top) {

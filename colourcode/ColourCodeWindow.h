@@ -46,7 +46,7 @@ class ColourCodeWindow : public FormWindow {
   HintBalloon* AddBalloon(QWidget* page, const QString& name, const QString& text, const QRect& geometry,
                           const QRect& textRect, HintBalloon::Beak beak);
 
-  void changeEvent(QEvent* event) override;
+  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   ComponentBody* body = nullptr;
@@ -56,7 +56,7 @@ class ColourCodeWindow : public FormWindow {
   QPushButton* clearButton = nullptr;  // Button1
 
  private:
-  static void ShareWhitePalette();
+  void ShareWhitePalette();
 
   ColourBands::Component component_;
   QLineEdit* valueField_ = nullptr;
