@@ -20,7 +20,9 @@ ColourCodeWindow::ColourCodeWindow(ColourBands::Component component, int clientH
     : FormWindow(parent), component_(component) {
   resize(590, clientHeight);
   // The window is white (the 3D highlight); the tabs keep the button face.
-  Colours::SetBackground(this, Colours::White);
+  ShareWhitePalette();
+  ensurePolished();  // takes the shared palette now, so that the children made below see the white
+  setAutoFillBackground(true);
 
   body = new ComponentBody(component, this);
 
@@ -40,6 +42,30 @@ ColourCodeWindow::ColourCodeWindow(ColourBands::Component component, int clientH
   clearButton = new QPushButton(QStringLiteral("Очистить"), this);
   clearButton->setObjectName(QStringLiteral("Button1"));
   clearButton->setGeometry(505, 10, 75, 25);
+}
+
+// The white is given to the class, not to each window: a window's own palette is copied afresh into
+// each of its children, and the style, which keys its cached pictures of buttons, lists and tabs by
+// palette, would cache new pictures for every window opened and never use them again. The palette of
+// the class is one that all these windows and their children share. It follows the desktop's.
+void ColourCodeWindow::ShareWhitePalette() {
+  const QPalette desktop = QApplication::palette();
+  QPalette white = desktop;
+  white.setColor(QPalette::Window, Colours::White);
+  // On the colour it would show anyway the window keeps its normal text colour.
+  const bool plain = Colours::White == desktop.color(QPalette::Window);
+  white.setColor(QPalette::WindowText,
+                 plain ? desktop.color(QPalette::WindowText) : Colours::ReadableTextOn(Colours::White));
+  // Without a resolve mask the windows hold the class palette itself, not copies of their own.
+  white.setResolveMask(0);
+  // A new desktop palette drops the palettes of classes: then it is given again.
+  if (QApplication::palette(this) == white) return;
+  QApplication::setPalette(white, staticMetaObject.className());
+}
+
+bool ColourCodeWindow::event(QEvent* event) {
+  if (event->type() == QEvent::ApplicationPaletteChange) ShareWhitePalette();
+  return FormWindow::event(event);
 }
 
 QLabel* ColourCodeWindow::AddLabel(QWidget* parent, const QString& name, const QString& text, int left, int top) {

@@ -46,6 +46,7 @@ class ColourCodeWindow : public FormWindow {
   HintBalloon* AddBalloon(QWidget* page, const QString& name, const QString& text, const QRect& geometry,
                           const QRect& textRect, HintBalloon::Beak beak);
 
+  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   ComponentBody* body = nullptr;
@@ -55,6 +56,8 @@ class ColourCodeWindow : public FormWindow {
   QPushButton* clearButton = nullptr;  // Button1
 
  private:
+  void ShareWhitePalette();
+
   ColourBands::Component component_;
   QLineEdit* valueField_ = nullptr;
   std::function<void()> convert_;

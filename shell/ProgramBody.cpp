@@ -11,6 +11,7 @@
 
 #include "framework/MessageBoxes.h"
 #include "framework/NumberInput.h"
+#include "shell/LargeBlocks.h"
 #include "shell/Launchers.h"
 #include "shell/MainWindow.h"
 #include "shell/ToolkitTranslation.h"
@@ -32,6 +33,7 @@ void ReportInstallAfterFirstTurn(QWidget* mainWindow) {
 }  // namespace
 
 int RunProgram(int& argc, char** argv, const std::function<void(QWidget*)>& beforeLoop) {
+  ReturnLargeBlocksWhenFreed();
   QApplication application(argc, argv);
   NumberInput::ReadDecimalSeparator();
   NumberInput::FollowSystemLocale(&application);
