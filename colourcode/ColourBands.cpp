@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "framework/NumberText.h"
+
 namespace ColourBands {
 namespace {
 
@@ -124,6 +126,13 @@ std::u16string UnitWord(int exponent, Component component) {
   for (const UnitRow& unit : component == Component::Resistor ? kResistorUnits : kInductorUnits)
     if (exponent == unit.exponent) return unit.word;
   return {};
+}
+
+std::u16string ScaledValueText(int v, const Scaling* scaling, Component component, char16_t separator) {
+  if (!scaling) return NumberText::Format(v, separator) + u' ';
+  const bool above = scaling->limit > 0 && v >= scaling->limit;
+  const double shown = above ? v / scaling->divisor : v * scaling->factor;
+  return NumberText::Format(shown, separator) + u' ' + UnitWord(above ? scaling->unitAbove : scaling->unitBelow, component);
 }
 
 }  // namespace ColourBands

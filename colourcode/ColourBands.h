@@ -66,4 +66,18 @@ std::optional<int> UnitExponent(std::u16string_view word, Component component);
 // The word of a unit exponent 0, 3, 6 or 9; empty for any other exponent.
 std::u16string UnitWord(int exponent, Component component);
 
+// How a multiplier band scales the digit value v: v >= limit shows v / divisor in the next unit up,
+// else v * factor in the multiplier's own unit. A limit of 0 never scales down. Units are exponents.
+struct Scaling {
+  double limit;
+  double divisor;
+  double factor;
+  int unitAbove;
+  int unitBelow;
+};
+
+// The value text of digit value `v` under `scaling` ("4,7 кОм"); without a scaling the bare number
+// and a blank ("47 ").
+std::u16string ScaledValueText(int v, const Scaling* scaling, Component component, char16_t separator);
+
 }  // namespace ColourBands

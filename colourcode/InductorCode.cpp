@@ -1,23 +1,12 @@
 #include "colourcode/InductorCode.h"
 
 #include "colourcode/ColourBands.h"
-#include "framework/NumberText.h"
 
 namespace InductorCode {
 namespace {
 
-// How a multiplier scales the digit value v: v >= limit shows v / divisor in the next unit up, else
-// v * factor in the multiplier's own unit. A limit of 0 never scales down.
-struct Scaling {
-  double limit;
-  double divisor;
-  double factor;
-  int unitAbove;
-  int unitBelow;
-};
-
 // By colour index: black ... white, gold, silver; microhenry base.
-constexpr Scaling kScalings[ColourBands::kColourCount] = {
+constexpr ColourBands::Scaling kScalings[ColourBands::kColourCount] = {
     {0, 1, 1, 0, 0},       // black: v мкГн
     {0, 1, 10, 0, 0},      // brown: v * 10 мкГн
     {10, 10, 100, 3, 0},   // red
@@ -42,15 +31,9 @@ std::u16string ValueText(std::optional<int> digit1, std::optional<int> digit2, s
   int v = 0;
   if (digit1) v = *digit1;
   if (digit2) v = digit1 ? 10 * v + *digit2 : *digit2;
-  double shown = v;
-  std::u16string unit;
-  if (multiplier && ColourBands::IsColour(*multiplier)) {
-    const Scaling& s = kScalings[*multiplier];
-    const bool above = s.limit > 0 && v >= s.limit;
-    shown = above ? v / s.divisor : v * s.factor;
-    unit = ColourBands::UnitWord(above ? s.unitAbove : s.unitBelow, ColourBands::Component::Inductor);
-  }
-  return NumberText::Format(shown, separator) + u' ' + unit;
+  const bool scaled = multiplier && ColourBands::IsColour(*multiplier);
+  return ColourBands::ScaledValueText(v, scaled ? &kScalings[*multiplier] : nullptr, ColourBands::Component::Inductor,
+                                      separator);
 }
 
 std::optional<Form> FormOf(std::u16string_view s, char16_t separator) {

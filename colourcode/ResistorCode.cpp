@@ -1,25 +1,14 @@
 #include "colourcode/ResistorCode.h"
 
 #include "colourcode/ColourBands.h"
-#include "framework/NumberText.h"
 
 namespace ResistorCode {
 namespace {
 
 using ColourBands::Colour;
 
-// How a multiplier scales the digit value v: v >= limit shows v / divisor in the next unit up, else
-// v * factor in the multiplier's own unit. A limit of 0 never scales down.
-struct Scaling {
-  double limit;
-  double divisor;
-  double factor;
-  int unitAbove;  // unit exponent of the unit word
-  int unitBelow;
-};
-
 // By colour index: black ... white, gold, silver.
-constexpr Scaling kScalings[ColourBands::kColourCount] = {
+constexpr ColourBands::Scaling kScalings[ColourBands::kColourCount] = {
     {0, 1, 1, 0, 0},          // black: v Ом
     {100, 100, 10, 3, 0},     // brown
     {10, 10, 100, 3, 0},      // red
@@ -42,15 +31,9 @@ int DigitOf(char16_t c) { return c - u'0'; }
 std::u16string ValueText(int bandCount, std::array<int, 3> digits, std::optional<int> multiplier,
                          char16_t separator) {
   const int v = bandCount == 4 ? 10 * digits[0] + digits[1] : 100 * digits[0] + 10 * digits[1] + digits[2];
-  double shown = v;
-  std::u16string unit;
-  if (multiplier && ColourBands::IsColour(*multiplier)) {
-    const Scaling& s = kScalings[*multiplier];
-    const bool above = s.limit > 0 && v >= s.limit;
-    shown = above ? v / s.divisor : v * s.factor;
-    unit = ColourBands::UnitWord(above ? s.unitAbove : s.unitBelow, ColourBands::Component::Resistor);
-  }
-  return NumberText::Format(shown, separator) + u' ' + unit;
+  const bool scaled = multiplier && ColourBands::IsColour(*multiplier);
+  return ColourBands::ScaledValueText(v, scaled ? &kScalings[*multiplier] : nullptr, ColourBands::Component::Resistor,
+                                      separator);
 }
 
 std::optional<Form> FormOf(std::u16string_view s, char16_t separator) {
