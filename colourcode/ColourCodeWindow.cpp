@@ -11,15 +11,15 @@
 
 #include "colourcode/ColourSwatch.h"
 #include "colourcode/ComponentBody.h"
-#include "framework/NumberInput.h"
 #include "framework/Colours.h"
+#include "framework/NumberInput.h"
 #include "framework/UnitSelector.h"
 
 ColourCodeWindow::ColourCodeWindow(ColourBands::Component component, int clientHeight, int pageHeight,
                                    const QString& firstTab, const QString& secondTab, QWidget* parent)
     : FormWindow(parent), component_(component) {
   resize(590, clientHeight);
-  // The window is white (the 3D highlight); the tabs keep the button face.
+  // The window is white (the 3D highlight); the page control takes the desktop's own palette.
   ShareWhitePalette();
   ensurePolished();  // takes the shared palette now, so that the children made below see the white
   setAutoFillBackground(true);
