@@ -1,28 +1,67 @@
 #include "framework/PictureBox.h"
 
+#include <QEvent>
+#include <QHash>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QSvgRenderer>
+#include <QtMath>
+#include <memory>
+
+namespace {
+
+// Each picture is parsed once for the whole program: a window shows the same strip up to six times,
+// and every new window shows the pictures of the last one. The set of pictures is fixed and small.
+QSvgRenderer& SharedRenderer(const QString& name) {
+  static QHash<QString, std::shared_ptr<QSvgRenderer>> renderers;
+  std::shared_ptr<QSvgRenderer>& renderer = renderers[name];
+  if (!renderer) renderer = std::make_shared<QSvgRenderer>(PictureBox::PicturePath(name));
+  return *renderer;
+}
+
+// The picture drawn at one size for one device-pixel ratio, kept in the toolkit's pixmap cache (which
+// bounds it) so that a paint only copies pixels. Transparent where the picture is, so the pixels do
+// not depend on the palette behind them.
+QPixmap RenderedPicture(const QString& name, const QSize& size, qreal pixelRatio) {
+  const QString key = QStringLiteral("PictureBox/%1/%2x%3@%4").arg(name).arg(size.width()).arg(size.height()).arg(pixelRatio);
+  QPixmap pixmap;
+  if (QPixmapCache::find(key, &pixmap)) return pixmap;
+  pixmap = QPixmap(qCeil(size.width() * pixelRatio), qCeil(size.height() * pixelRatio));
+  pixmap.setDevicePixelRatio(pixelRatio);
+  pixmap.fill(Qt::transparent);
+  {
+    QPainter painter(&pixmap);
+    SharedRenderer(name).render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+  }
+  QPixmapCache::insert(key, pixmap);
+  return pixmap;
+}
+
+}  // namespace
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 
 QString PictureBox::PicturePath(const QString& name) { return QStringLiteral(":/pictures/%1.svg").arg(name); }
 
-bool PictureBox::PictureExists(const QString& name) {
-  QSvgRenderer renderer(PicturePath(name));
-  return renderer.isValid();
-}
+bool PictureBox::PictureExists(const QString& name) { return SharedRenderer(name).isValid(); }
 
 void PictureBox::setResourceName(const QString& name) {
   if (name == resourceName_) return;
   resourceName_ = name;
-  delete renderer_;
-  renderer_ = nullptr;
   update();
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
-  if (resourceName_.isEmpty()) return;
-  if (!renderer_) renderer_ = new QSvgRenderer(PicturePath(resourceName_), this);
+  if (resourceName_.isEmpty() || width() <= 0 || height() <= 0) return;
   QPainter painter(this);
-  renderer_->render(&painter, QRectF(rect()));
+  // The ratio of what is painted on: the screen's, or that of an image the widget is rendered into.
+  painter.drawPixmap(0, 0, RenderedPicture(resourceName_, size(), painter.paintEngine()->paintDevice()->devicePixelRatioF()));
+}
+
+// The pixmap is picked by the device-pixel ratio at every paint; a new palette or screen repaints.
+void PictureBox::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::PaletteChange) update();
+  QWidget::changeEvent(event);
 }

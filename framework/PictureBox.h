@@ -22,8 +22,8 @@ class PictureBox : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   QString resourceName_;
-  QSvgRenderer* renderer_ = nullptr;
 };
