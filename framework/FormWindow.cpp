@@ -1,7 +1,9 @@
 #include "framework/FormWindow.h"
 
-#include <QFont>
 #include <QEvent>
+#include <QFont>
+#include <QFontInfo>
+#include <QHash>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -16,6 +18,21 @@ void installFontFallbacks() {
     return true;
   }();
   (void)installed;
+}
+
+// The face the platform gives for a form family, found once. The form families are missing on most
+// systems, and asked for by name the toolkit would walk the stand-ins again for every font it
+// resolves; asked for the face it found, it draws the same pixels.
+QString InstalledFamily(const QString& family) {
+  static QHash<QString, QString> installed;
+  auto found = installed.constFind(family);
+  if (found == installed.cend()) {
+    installFontFallbacks();
+    QFont wanted(family);
+    wanted.setStyleHint(QFont::SansSerif);
+    found = installed.insert(family, QFontInfo(wanted).family());
+  }
+  return *found;
 }
 
 // Gives a window its outer start size at its first show, when the frame is known, then goes.
@@ -57,8 +74,7 @@ void FormWindow::ApplyFormLook(QWidget* window, Qt::WindowType kind) {
 }
 
 QFont FormWindow::PixelFont(const QString& family, int pixelHeight) {
-  installFontFallbacks();
-  QFont font(family);
+  QFont font(InstalledFamily(family));
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(pixelHeight);
   return font;

@@ -16,7 +16,8 @@ class FormWindow : public QWidget {
   // window, the About dialog): title bar without maximise button, window icon, form font.
   static void ApplyFormLook(QWidget* window, Qt::WindowType kind = Qt::Window);
 
-  // The form font: "MS Sans Serif", 11 pixels, falling back to the platform's sans-serif faces.
+  // The form font: "MS Sans Serif", 11 pixels, falling back to the platform's sans-serif faces. The
+  // font names the face found (on Linux "Liberation Sans" or "DejaVu Sans"), not the family asked for.
   static QFont FormFont();
   // A font by family and pixel height, with the same fallbacks.
   static QFont PixelFont(const QString& family, int pixelHeight);

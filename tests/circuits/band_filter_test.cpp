@@ -6,6 +6,8 @@
 // worked out apart in 64-bit-mantissa and in exact arithmetic (both agree to 15 digits).
 
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -94,7 +96,13 @@ class BandFilterTest : public QObject, private WindowDriver<BandFilterWindow> {
       QCOMPARE(label(name)->cursor().shape(), Qt::PointingHandCursor);
       QCOMPARE(label(name)->font().pixelSize(), 21);
     }
-    QCOMPARE(label("Label7")->font().family(), QString("Arial Black"));
+    // "Arial Black", or where it is missing the face the platform gives in its place, asked for by
+    // that face, as heavy as it comes.
+    const QFontInfo reminder(label("Label7")->font());
+    QVERIFY2(QFontDatabase::hasFamily(reminder.family()), qPrintable(reminder.family()));
+    QCOMPARE(label("Label7")->font().family(), reminder.family());
+    QCOMPARE(label("Label7")->font().weight(), QFont::Black);
+    QVERIFY(reminder.bold());
     QCOMPARE(label("Label7")->font().pixelSize(), 27);
 
     // Places: the pictures on top with the switch between them, the reminder over column 1, the

@@ -5,11 +5,14 @@
 #include <QLineEdit>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -66,7 +69,13 @@ class MainWindowTest : public QObject {
     QCOMPARE(label->text(), QString("Калькулятор  ЗОРТЕК."));
     QCOMPARE(label->pos(), QPoint(257, 34));
     QCOMPARE(label->font().pixelSize(), 27);
-    QCOMPARE(label->font().family(), QString("Arial"));
+    // "Arial", or where it is missing the first installed of its stand-ins, asked for by that face.
+    const QStringList arialFaces{"Arial", "Liberation Sans", "Helvetica", "DejaVu Sans"};
+    const auto installed = std::find_if(arialFaces.begin(), arialFaces.end(),
+                                        [](const QString& face) { return QFontDatabase::hasFamily(face); });
+    QVERIFY(installed != arialFaces.end());
+    QCOMPARE(label->font().family(), *installed);
+    QCOMPARE(QFontInfo(label->font()).family(), *installed);
     // The whole caption fits in the client area.
     QVERIFY(label->geometry().right() < 758);
     QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
