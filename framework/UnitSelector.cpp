@@ -1,5 +1,7 @@
 #include "framework/UnitSelector.h"
 
+#include <QApplication>
+#include <QCompleter>
 #include <QEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -37,10 +39,23 @@ class KeyGuard : public QObject {
   QComboBox* selector_;
 };
 
+// Makes `selector` editable the way QComboBox::setEditable does, less two things a selector never
+// uses and that cost most of a window's build: the drop-down list, which the toolkit makes when it is
+// first dropped down (with the same item look), and the completer that the toolkit makes for a new
+// text field, which is given a stand-in here (one for the program) so that none is made.
+void MakeEditable(QComboBox* selector) {
+  static QCompleter* const standIn = new QCompleter(qApp);
+  auto* field = new QLineEdit(selector);
+  field->setPalette(selector->palette());
+  field->setCompleter(standIn);
+  selector->setLineEdit(field);
+  selector->setCompleter(nullptr);
+}
+
 }  // namespace
 
 void Install(QComboBox* selector) {
-  selector->setEditable(true);
+  if (!selector->isEditable()) MakeEditable(selector);
   selector->setInsertPolicy(QComboBox::NoInsert);
   selector->setCompleter(nullptr);
   auto* guard = new KeyGuard(selector);
