@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QHash>
+#include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
@@ -21,20 +22,33 @@ QSvgRenderer& SharedRenderer(const QString& name) {
   return *renderer;
 }
 
+// Whether every pixel of `image` is opaque.
+bool Opaque(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x)
+      if (qAlpha(line[x]) != 255) return false;
+  }
+  return true;
+}
+
 // The picture drawn at one size for one device-pixel ratio, kept in the toolkit's pixmap cache (which
-// bounds it) so that a paint only copies pixels. Transparent where the picture is, so the pixels do
-// not depend on the palette behind them.
+// bounds it) so that a paint only copies pixels. Drawn on transparent pixels, so that what shows
+// through does not depend on the palette behind it; a picture that covers all of them is kept
+// without the alpha channel, which is copied rather than blended.
 QPixmap RenderedPicture(const QString& name, const QSize& size, qreal pixelRatio) {
   const QString key = QStringLiteral("PictureBox/%1/%2x%3@%4").arg(name).arg(size.width()).arg(size.height()).arg(pixelRatio);
   QPixmap pixmap;
   if (QPixmapCache::find(key, &pixmap)) return pixmap;
-  pixmap = QPixmap(qCeil(size.width() * pixelRatio), qCeil(size.height() * pixelRatio));
-  pixmap.setDevicePixelRatio(pixelRatio);
-  pixmap.fill(Qt::transparent);
+  QImage image(qCeil(size.width() * pixelRatio), qCeil(size.height() * pixelRatio), QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(pixelRatio);
+  image.fill(Qt::transparent);
   {
-    QPainter painter(&pixmap);
+    QPainter painter(&image);
     SharedRenderer(name).render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
   }
+  if (Opaque(image)) image = image.convertToFormat(QImage::Format_RGB32);
+  pixmap = QPixmap::fromImage(std::move(image));
   QPixmapCache::insert(key, pixmap);
   return pixmap;
 }
