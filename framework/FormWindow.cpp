@@ -20,10 +20,11 @@ void installFontFallbacks() {
   (void)installed;
 }
 
-// The face the platform gives for a form family, found once. The form families are missing on most
-// systems, and asked for by name the toolkit would walk the stand-ins again for every font it
-// resolves; asked for the face it found, it draws the same pixels.
-QString InstalledFamily(const QString& family) {
+}  // namespace
+
+// The form families are missing on most systems, and asked for by name the toolkit would walk the
+// stand-ins again for every font it resolves; asked for the face it found, it draws the same pixels.
+QString FormWindow::InstalledFamily(const QString& family) {
   static QHash<QString, QString> installed;
   auto found = installed.constFind(family);
   if (found == installed.cend()) {
@@ -34,6 +35,8 @@ QString InstalledFamily(const QString& family) {
   }
   return *found;
 }
+
+namespace {
 
 // Gives a window its outer start size at its first show, when the frame is known, then goes.
 class OuterStartSize : public QObject {

@@ -21,6 +21,9 @@ class FormWindow : public QWidget {
   static QFont FormFont();
   // A font by family and pixel height, with the same fallbacks.
   static QFont PixelFont(const QString& family, int pixelHeight);
+  // The face the platform gives for a form family ("MS Sans Serif": "Liberation Sans" on Linux), found
+  // once; style sheets name it too, so that their fonts are the fonts the toolkit already has.
+  static QString InstalledFamily(const QString& family);
 
  protected:
   // Return and keypad Enter press the focused push button, as on the original platform.
