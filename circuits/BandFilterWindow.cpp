@@ -3,7 +3,7 @@
 #include <QShowEvent>
 #include <numbers>
 
-#include "framework/CheckedMath.h"
+#include "core/CheckedMath.h"
 #include "circuits/CircuitUnits.h"
 #include "framework/ChoiceLabels.h"
 #include "framework/Colours.h"

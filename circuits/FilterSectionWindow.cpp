@@ -5,7 +5,7 @@
 #include <QRadioButton>
 
 #include "circuits/CircuitUnits.h"
-#include "framework/CheckedMath.h"
+#include "core/CheckedMath.h"
 #include "framework/ChoiceLabels.h"
 #include "framework/Colours.h"
 #include "framework/PictureBox.h"

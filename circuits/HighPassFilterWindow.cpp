@@ -2,7 +2,7 @@
 
 #include <numbers>
 
-#include "framework/CheckedMath.h"
+#include "core/CheckedMath.h"
 
 HighPassFilterWindow::State HighPassFilterWindow::state;
 

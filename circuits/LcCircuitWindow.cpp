@@ -1,6 +1,6 @@
 #include "circuits/LcCircuitWindow.h"
 
-#include "framework/CheckedMath.h"
+#include "core/CheckedMath.h"
 #include "framework/NumberInput.h"
 #include "framework/UnitSelector.h"
 

@@ -2,7 +2,7 @@
 
 #include <numbers>
 
-#include "framework/CheckedMath.h"
+#include "core/CheckedMath.h"
 
 LowPassFilterWindow::State LowPassFilterWindow::state;
 

@@ -1,6 +1,6 @@
 #include "coils/FerriteRingCoilWindow.h"
 
-#include "framework/CheckedMath.h"
+#include "core/CheckedMath.h"
 #include "framework/Colours.h"
 
 // The toroid formula with ln(Dn / Dv) taken as 2 (Dn - Dv) / (Dn + Dv), lengths in millimetres and

@@ -1,6 +1,6 @@
 #include "coils/MultiLayerCoilWindow.h"
 
-#include "framework/CheckedMath.h"
+#include "core/CheckedMath.h"
 #include "framework/Colours.h"
 #include "framework/NumberInput.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "framework/CheckedMath.h"
+#include "core/CheckedMath.h"
 #include "framework/Colours.h"
 
 // The spiral formula, sides in millimetres, L in microhenries, with r = Dв / b and the mean side

@@ -1,6 +1,6 @@
 #include "coils/SingleLayerCoilWindow.h"
 
-#include "framework/CheckedMath.h"
+#include "core/CheckedMath.h"
 #include "framework/Colours.h"
 
 // The coil formula behind every branch, with D = Dk + Dp:

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "framework/CheckedMath.h"
+#include "core/CheckedMath.h"
 
 // The wire formula, J and D in millimetres, L in microhenries:
 //   L = J * (ln(J / D) - 1) / 5000

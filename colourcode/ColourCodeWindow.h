@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "colourcode/ColourBands.h"
+#include "core/ColourBands.h"
 #include "colourcode/HintBalloon.h"
 #include "framework/FormWindow.h"
 

@@ -4,8 +4,8 @@
 #include <QEvent>
 #include <QLocale>
 
-#include "framework/CheckedMath.h"
-#include "framework/NumberText.h"
+#include "core/CheckedMath.h"
+#include "core/NumberText.h"
 
 namespace NumberInput {
 

@@ -15,8 +15,8 @@
 #include <optional>
 #include <string>
 
-#include "colourcode/ColourBands.h"
-#include "colourcode/InductorCode.h"
+#include "core/ColourBands.h"
+#include "core/InductorCode.h"
 #include "support/ExactDecimal.h"
 #include "support/FuzzInput.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/NumberText.h"
+#include "core/NumberText.h"
 #include "support/FuzzInput.h"
 
 namespace {

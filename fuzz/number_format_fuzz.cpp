@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include "framework/NumberText.h"
+#include "core/NumberText.h"
 #include "support/FuzzInput.h"
 
 namespace {

@@ -17,8 +17,8 @@
 #include <optional>
 #include <string>
 
-#include "colourcode/ColourBands.h"
-#include "colourcode/ResistorCode.h"
+#include "core/ColourBands.h"
+#include "core/ResistorCode.h"
 #include "support/ExactDecimal.h"
 #include "support/FuzzInput.h"
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "smd/SmdCode.h"
+#include "core/SmdCode.h"
 #include "support/FuzzInput.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "framework/CheckedMath.h"
+#include "core/CheckedMath.h"
 
 OhmsLawWindow::State OhmsLawWindow::state;
 

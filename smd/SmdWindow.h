@@ -3,7 +3,7 @@
 // code that marks it exactly; both directions follow each keystroke.
 
 #include "framework/FormWindow.h"
-#include "smd/SmdCode.h"
+#include "core/SmdCode.h"
 #include "ui_SmdWindow.h"
 
 class SmdWindow : public FormWindow {

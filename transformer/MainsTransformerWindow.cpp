@@ -1,6 +1,6 @@
 #include "transformer/MainsTransformerWindow.h"
 
-#include "framework/CheckedMath.h"
+#include "core/CheckedMath.h"
 
 MainsTransformerWindow::State MainsTransformerWindow::state;
 

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "circuits/LcCircuitWindow.h"
-#include "framework/NumberText.h"
+#include "core/NumberText.h"
 #include "framework/PictureBox.h"
 #include "framework/NumberInput.h"
 #include "support/TestSupport.h"

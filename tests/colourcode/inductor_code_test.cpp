@@ -4,8 +4,8 @@
 #include <QTest>
 
 #include "BandNames.h"
-#include "colourcode/ColourBands.h"
-#include "colourcode/InductorCode.h"
+#include "core/ColourBands.h"
+#include "core/InductorCode.h"
 
 using namespace ColourBands;
 using InductorCode::Bands;

@@ -4,8 +4,8 @@
 #include <QTest>
 
 #include "BandNames.h"
-#include "colourcode/ColourBands.h"
-#include "colourcode/ResistorCode.h"
+#include "core/ColourBands.h"
+#include "core/ResistorCode.h"
 
 using namespace ColourBands;
 using ResistorCode::Bands;

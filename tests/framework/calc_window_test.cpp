@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "framework/CalcWindow.h"
-#include "framework/CheckedMath.h"
+#include "core/CheckedMath.h"
 #include "framework/Colours.h"
 #include "framework/NumberInput.h"
 #include "framework/UnitSelector.h"

@@ -5,8 +5,8 @@
 #include <cfloat>
 #include <functional>
 
-#include "framework/CheckedMath.h"
-#include "framework/NumberText.h"
+#include "core/CheckedMath.h"
+#include "core/NumberText.h"
 #include "framework/NumberInput.h"
 
 Q_DECLARE_METATYPE(long double)

@@ -3,7 +3,7 @@
 
 #include <QTest>
 
-#include "smd/SmdCode.h"
+#include "core/SmdCode.h"
 
 using SmdCode::Decimal;
 using SmdCode::Part;

@@ -1,6 +1,6 @@
-#include "colourcode/ResistorCode.h"
+#include "core/ResistorCode.h"
 
-#include "colourcode/ColourBands.h"
+#include "core/ColourBands.h"
 
 namespace ResistorCode {
 namespace {

@@ -1,9 +1,9 @@
-#include "smd/SmdCode.h"
+#include "core/SmdCode.h"
 
 #include <array>
 #include <span>
 
-#include "framework/NumberText.h"
+#include "core/NumberText.h"
 
 namespace SmdCode {
 namespace {

@@ -1,6 +1,6 @@
-#include "colourcode/InductorCode.h"
+#include "core/InductorCode.h"
 
-#include "colourcode/ColourBands.h"
+#include "core/ColourBands.h"
 
 namespace InductorCode {
 namespace {
