@@ -30,4 +30,7 @@ Parsed Parse(std::u16string_view text, char16_t separator);
 // exponent notation such as "1,25E-5" or "2,5E20". `value` must be finite.
 std::u16string Format(double value, char16_t separator);
 
+// The text in UTF-8, for messages (a lone surrogate becomes U+FFFD).
+std::string ToUtf8(std::u16string_view text);
+
 }  // namespace NumberText

@@ -33,12 +33,16 @@ void CalcWindow::AddFields(std::initializer_list<QLineEdit*> fields) {
   for (QLineEdit* field : fields) AddField(field, ++number);
 }
 
-void CalcWindow::AddOutputField(QLineEdit* field) {
+void CalcWindow::AddOutputField(QLineEdit* field, int number) {
   field->setReadOnly(true);
+  if (number != 0) outputs_.insert(number, field);
   connect(field, &QLineEdit::textEdited, this, [this, field] { FilterUserEdit(field); });
 }
 
-void CalcWindow::AddUnitSelector(QComboBox* selector) { UnitSelector::Install(selector); }
+void CalcWindow::AddUnitSelector(QComboBox* selector) {
+  UnitSelector::Install(selector);
+  unitSelectors_.append(selector);
+}
 
 void CalcWindow::ConnectButtons(QPushButton* answer, QPushButton* clear) {
   ConnectAnswerButton(answer);
@@ -100,6 +104,44 @@ void CalcWindow::BlankFieldsToZero() {
 void CalcWindow::ResetSolvedField() {
   if (QLineEdit* solved = Field(solvedField_)) solved->setText(QStringLiteral("0"));
 }
+
+Solver::Entry CalcWindow::ReadEntry() const {
+  Solver::Entry entry;
+  entry.separator = NumberInput::DecimalSeparator();
+  const int count = fields_.isEmpty() ? 0 : fields_.lastKey();
+  for (int number = 1; number <= count; ++number) {
+    const QLineEdit* field = fields_.value(number);
+    entry.fields.push_back(field ? field->text().toStdU16String() : std::u16string());
+  }
+  for (QComboBox* selector : unitSelectors_) {
+    UnitSelector::RestoreUnmatchedText(selector);
+    entry.units.push_back(selector->currentText().toStdU16String());
+  }
+  return entry;
+}
+
+void CalcWindow::ShowOutcome(const Solver::Outcome& outcome) {
+  using Kind = Solver::Step::Kind;
+  for (const Solver::Step& step : outcome.steps) {
+    QLineEdit* field = fields_.value(step.target, outputs_.value(step.target));
+    if (!field) {
+      ShowStep(step);
+    } else if (step.kind == Kind::Zero) {
+      field->setText(QStringLiteral("0"));
+    } else if (step.kind == Kind::Result) {
+      ShowResult(field, step.value);
+    } else if (step.kind == Kind::Value) {
+      field->setText(NumberInput::NumberToText(step.value));
+    } else if (step.kind == Kind::Yellow) {
+      Colours::SetFieldColour(field, Colours::Field::Yellow);
+    } else {
+      ShowStep(step);
+    }
+  }
+  if (outcome.failure) MessageBoxes::ShowError(this, QString::fromStdString(outcome.failure->message));
+}
+
+void CalcWindow::ShowStep(const Solver::Step&) {}
 
 double CalcWindow::Value(const QLineEdit* field) { return Checked::Store(NumberInput::TextToNumber(field->text())); }
 

@@ -15,6 +15,7 @@
 #include <QMap>
 #include <initializer_list>
 
+#include "core/Solver.h"
 #include "framework/FormWindow.h"
 
 class QComboBox;
@@ -46,8 +47,9 @@ class CalcWindow : public FormWindow {
   // Fields numbered 1, 2, ... in the order given.
   void AddFields(std::initializer_list<QLineEdit*> fields);
   // A read-only output field: filtered like the others, but written only by the handlers. It takes
-  // no part in clicks, BlankFieldsToZero or Clear.
-  void AddOutputField(QLineEdit* field);
+  // no part in clicks, BlankFieldsToZero or Clear. `number` is its target in the calculator's steps.
+  void AddOutputField(QLineEdit* field, int number = 0);
+  // Unit selectors are handed to the calculator in the order added.
   void AddUnitSelector(QComboBox* selector);
   // "Ответ" runs Answer(), "Очистить" runs Clear().
   void ConnectButtons(QPushButton* answer, QPushButton* clear);
@@ -64,6 +66,16 @@ class CalcWindow : public FormWindow {
   // Standard click on input field `number` (a disabled field takes none): nothing on a solved field;
   // otherwise empty it when auto-erase is on, and put the solved fields back to "0", in field order.
   virtual void EditClick(int number);
+
+  // --- The calculator's side.
+
+  // The texts of the numbered fields and unit selectors (an unmatched unit text put back first).
+  Solver::Entry ReadEntry() const;
+  // Writes an answer's steps back in order, then shows its error box, if any.
+  void ShowOutcome(const Solver::Outcome& outcome);
+  // One step for a target that is no numbered field or output field: a window with rule labels or
+  // result labels writes it. The standard one does nothing.
+  virtual void ShowStep(const Solver::Step& step);
 
   // --- Answer steps shared by the windows.
 
@@ -92,5 +104,7 @@ class CalcWindow : public FormWindow {
   int* secondSolvedField_ = nullptr;
   bool fieldsTakeClicks_ = true;
   QMap<int, QLineEdit*> fields_;
+  QMap<int, QLineEdit*> outputs_;
   QList<QLineEdit*> inputs_;
+  QList<QComboBox*> unitSelectors_;
 };
