@@ -148,6 +148,11 @@ QLineEdit* ColourCodeWindow::AddValueField(QWidget* page, const QString& name, c
   return field;
 }
 
+void ColourCodeWindow::MarkDeadEnd(bool deadEnd) {
+  const Colours::Field colour = deadEnd ? Colours::Field::Red : Colours::Field::Window;
+  if (valueField_ && Colours::FieldColourOf(valueField_) != colour) Colours::SetFieldColour(valueField_, colour);
+}
+
 HintBalloon* ColourCodeWindow::AddBalloon(QWidget* page, const QString& name, const QString& text,
                                           const QRect& geometry, const QRect& textRect, HintBalloon::Beak beak) {
   return new HintBalloon(name, text, geometry, textRect, beak, page);
