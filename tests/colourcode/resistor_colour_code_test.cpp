@@ -582,6 +582,12 @@ class ResistorColourCodeTest : public QObject, private ColourCodeDriver<Resistor
     QCOMPARE(control<QLineEdit>("E1")->text(), QString("4.7"));
     QCOMPARE(text("L10"), QString("4.7 кОм"));
     QCOMPARE(strips(), QString("PIC21 PIC24 PIC19 PIC28 PIC29 PIC29"));
+    // Its dead ends and texts on the way, with the point.
+    typeValue("1,25");
+    QCOMPARE(control<QLineEdit>("E1")->text(), QString("1.25"));
+    QVERIFY(valueFieldRed());
+    typeValue("12,");
+    QVERIFY(!valueFieldRed());
   }
 
   void pasteConverts() {
