@@ -138,10 +138,7 @@ QLineEdit* ColourCodeWindow::AddValueField(QWidget* page, const QString& name, c
   convert_ = convert;
   // The filtered text is cut to the field's limit by setText, so the field never holds more.
   connect(field, &QLineEdit::textEdited, this, [this, field] {
-    const int caret = field->cursorPosition();
-    const QString filtered = NumberInput::FilteredFieldText(field->text());
-    if (filtered != field->text()) field->setText(filtered);
-    field->setCursorPosition(qMin(caret, int(field->text().size())));
+    NumberInput::FilterFieldEdit(field);
     convert_();
   });
   field->installEventFilter(this);

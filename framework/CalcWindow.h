@@ -83,7 +83,6 @@ class CalcWindow : public FormWindow {
 
  private:
   void RunAnswer();
-  void FilterUserEdit(QLineEdit* field);
   // Field `number` shows a result of the last answer: the solved field or, when set, the second one.
   bool HoldsResult(int number) const;
 

@@ -4,17 +4,16 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
-#include <QLocale>
 #include <QPointer>
 #include <QTimer>
 #include <cstdio>
 
 #include "framework/MessageBoxes.h"
 #include "framework/NumberInput.h"
+#include "framework/ToolkitTranslation.h"
 #include "shell/LargeBlocks.h"
 #include "shell/Launchers.h"
 #include "shell/MainWindow.h"
-#include "shell/ToolkitTranslation.h"
 
 namespace {
 
@@ -37,7 +36,7 @@ int RunProgram(int& argc, char** argv, const std::function<void(QWidget*)>& befo
   QApplication application(argc, argv);
   NumberInput::ReadDecimalSeparator();
   NumberInput::FollowSystemLocale(&application);
-  ToolkitTranslation::Install(QLocale::system());
+  ToolkitTranslation::InstallRussian();
   // The title names the error boxes; it is not set as the display name, which Qt would append to
   // every window title.
   QApplication::setApplicationName(MessageBoxes::ApplicationTitle());

@@ -37,7 +37,9 @@ SmdWindow::SmdWindow(QWidget* parent) : FormWindow(parent) {
   FillUnits(ui.ComboBox1, kResistanceUnits);
   connect(ui.RadioButton1, &QRadioButton::toggled, this, &SmdWindow::SwitchPart);
   connect(ui.Edit1, &QLineEdit::textChanged, this, &SmdWindow::ShowReading);
-  connect(ui.Edit2, &QLineEdit::textEdited, this, &SmdWindow::FilterValueEdit);
+  // The value field takes plain decimal numbers as the numeric fields do; the markings follow the
+  // filtered text through textChanged.
+  connect(ui.Edit2, &QLineEdit::textEdited, this, [this] { NumberInput::FilterFieldEdit(ui.Edit2); });
   connect(ui.Edit2, &QLineEdit::textChanged, this, &SmdWindow::ShowMarkings);
   connect(ui.ComboBox1, &QComboBox::currentTextChanged, this, &SmdWindow::ShowMarkings);
   FinishForm();
@@ -83,15 +85,6 @@ void SmdWindow::ShowReading() {
   }
   ui.Label2->setText(values.join(kOr));
   ui.Label3->setText(QStringLiteral("Схема: ") + schemes.join(kOr));
-}
-
-// The value field takes plain decimal numbers as the numeric fields do; the caret keeps its index.
-// The markings follow the filtered text through textChanged.
-void SmdWindow::FilterValueEdit() {
-  const int caret = ui.Edit2->cursorPosition();
-  const QString filtered = NumberInput::FilteredFieldText(ui.Edit2->text());
-  if (filtered != ui.Edit2->text()) ui.Edit2->setText(filtered);
-  ui.Edit2->setCursorPosition(qMin(caret, int(filtered.size())));
 }
 
 void SmdWindow::ShowMarkings() {

@@ -232,6 +232,7 @@ class InductorColourCodeTest : public QObject, private ColourCodeDriver<Inductor
     field->setCursorPosition(0);
     Type(field, ",");
     QCOMPARE(field->text(), QString("0,4"));
+    QCOMPARE(field->cursorPosition(), 2);  // after the separator typed
     QCOMPARE(text("Label3"), QString("0,4 мкГн"));
     QCOMPARE(strips(), QString("PIC21 PIC17 PIC28 PIC29 PIC29 PIC29"));
   }

@@ -18,6 +18,7 @@
 #include "framework/PictureBox.h"
 #include "shell/MainWindow.h"
 #include "colourcode/ColourCodeDriver.h"
+#include "support/CaretKeystrokes.h"
 #include "support/TestSupport.h"
 
 using namespace TestSupport;
@@ -560,6 +561,14 @@ class ResistorColourCodeTest : public QObject, private ColourCodeDriver<Resistor
     QCOMPARE(text("L10"), value);
   }
 
+  // The caret after the filter, key by key, as in every filtered field.
+  void caretAfterTheFilter_data() { AddCaretRows(); }
+  void caretAfterTheFilter() {
+    showTab(1);
+    Click(control("RB2"));
+    CheckCaretRow(control<QLineEdit>("E1"));
+  }
+
   // The field cut to its limit: a separator typed in front of three digits.
   void filteredTextNeverPassesTheLimit() {
     showTab(1);
@@ -569,6 +578,7 @@ class ResistorColourCodeTest : public QObject, private ColourCodeDriver<Resistor
     field->setCursorPosition(0);
     Type(field, ",");
     QCOMPARE(field->text(), QString("0,12"));
+    QCOMPARE(field->cursorPosition(), 2);  // after the separator typed
     QCOMPARE(text("L10"), QString("123 Ом"));  // 0,12 is no accepted form
   }
 

@@ -11,6 +11,7 @@
 
 #include "framework/NumberInput.h"
 #include "smd/SmdWindow.h"
+#include "support/CaretKeystrokes.h"
 #include "support/TestSupport.h"
 
 using namespace TestSupport;
@@ -182,6 +183,10 @@ class SmdWindowTest : public QObject {
     QCOMPARE(control<QLineEdit>("Edit2")->text(), shown);
     QCOMPARE(markings(), expected);
   }
+
+  // The caret after the filter, key by key, as in every filtered field.
+  void caretAfterTheFilter_data() { AddCaretRows(); }
+  void caretAfterTheFilter() { CheckCaretRow(control<QLineEdit>("Edit2")); }
 
   // A new unit writes the typed value again; an emptied field shows no markings.
   void unitChangeAndEmptyField() {
