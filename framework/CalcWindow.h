@@ -7,10 +7,11 @@
 // that field in a marker (0: none) that lives with the class's working values. A new window shows
 // nothing solved, so taking a marker sets it to 0: an old window's result must not put back what the
 // user types into the new one. The window hands the marker to the constructor, and a window whose
-// answer fills two fields hands the other one to KeepSecondSolvedField. A window that keeps no marker (its result goes to an
-// output field or to labels) takes the constructor without one. The standard click rule reads these
-// markers; a window with a rule of its own overrides EditClick (SolvedMarkers writes one as a table),
-// and a window whose fields take no click at all calls IgnoreFieldClicks.
+// answer fills two fields hands the other one to KeepSecondSolvedField. A window that keeps no
+// marker (its result goes to an output field or to labels) takes the constructor without one. The
+// standard click rule reads these markers; a window with a rule of its own overrides EditClick
+// (SolvedMarkers writes one as a table), and a window whose fields take no click at all calls
+// IgnoreFieldClicks.
 
 #include <QList>
 #include <QMap>
