@@ -10,7 +10,8 @@ class LcCircuitWindow : public CalcWindow {
   Q_OBJECT
 
  public:
-  // Kept for the class: a reopened window starts from what the last one left.
+  // Kept for the class: a reopened window starts from the values the last one left,
+  // with nothing solved.
   struct State {
     double C = 0;         // in the units of ComboBox1
     double L = 0;         // in the units of ComboBox2

@@ -10,7 +10,8 @@ class OhmsLawWindow : public CalcWindow {
   Q_OBJECT
 
  public:
-  // Kept for the class: a reopened window starts from what the last one left.
+  // Kept for the class: a reopened window starts from the values the last one left,
+  // with nothing solved.
   struct State {
     double V = 0;  // volts
     double I = 0;  // amperes

@@ -8,7 +8,8 @@ class ParallelResistorsWindow : public CalcWindow {
   Q_OBJECT
 
  public:
-  // Kept for the class: a reopened window starts from what the last one left.
+  // Kept for the class: a reopened window starts from the values the last one left,
+  // with nothing solved.
   struct State {
     double R1 = 0;  // in the units of ComboBox1
     double R2 = 0;  // in the units of ComboBox2
