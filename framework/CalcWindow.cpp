@@ -12,7 +12,9 @@
 #include "framework/NumberInput.h"
 #include "framework/UnitSelector.h"
 
-CalcWindow::CalcWindow(int& solvedField, QWidget* parent) : FormWindow(parent), solvedField_(solvedField) {}
+CalcWindow::CalcWindow(int& solvedField, QWidget* parent) : FormWindow(parent), solvedField_(solvedField) {
+  solvedField_ = 0;
+}
 
 CalcWindow::CalcWindow(QWidget* parent) : FormWindow(parent), solvedField_(noSolvedField_) {}
 

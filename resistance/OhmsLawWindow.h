@@ -9,7 +9,8 @@ class OhmsLawWindow : public CalcWindow {
   Q_OBJECT
 
  public:
-  // Kept for the class: a reopened window starts from what the last one left.
+  // Kept for the class: a reopened window starts from the values the last one left,
+  // with nothing solved.
   static inline OhmsLaw calculator;
   static inline OhmsLaw::State& state = calculator.state;
   static void ResetState() { state = OhmsLaw::State{}; }

@@ -9,7 +9,8 @@ class ParallelResistorsWindow : public CalcWindow {
   Q_OBJECT
 
  public:
-  // Kept for the class: a reopened window starts from what the last one left.
+  // Kept for the class: a reopened window starts from the values the last one left,
+  // with nothing solved.
   static inline ParallelResistors calculator;
   static inline ParallelResistors::State& state = calculator.state;
   static void ResetState() { state = ParallelResistors::State{}; }

@@ -269,18 +269,24 @@ class CalcWindowTest : public QObject {
     for (int k = 1; k <= 3; ++k) QVERIFY(!isYellow(field(k)));
   }
 
-  // The solved field belongs to the class: a new window clears the old result field on a click.
-  void solvedFieldOutlivesTheWindow() {
+  // A new window starts with nothing solved while the working values and the multiplier stay the
+  // class's: a click puts back nothing that the old window computed.
+  void newWindowStartsWithNothingSolved() {
     enter(field(1), "3");
     enter(field(2), "1");
+    Pick(window->selector, "м");
     pressAnswer();
+    QCOMPARE(ToyWindow::state.SolvedField, 3);
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     openWindow();
     QCOMPARE(texts(), (QStringList{"0", "0", "0"}));
+    QCOMPARE(ToyWindow::state.SolvedField, 0);
+    QCOMPARE(ToyWindow::state.A, 3.0);
+    QCOMPARE(ToyWindow::state.Multiplier, 1000);
     enter(field(3), "7");
     Click(field(1));
-    QCOMPARE(field(3)->text(), QString("0"));
+    QCOMPARE(field(3)->text(), QString("7"));
   }
 
   void errorBoxes_data() {
