@@ -1,43 +1,10 @@
 #include "circuits/HighPassFilterWindow.h"
 
-#include <numbers>
-
-#include "framework/CheckedMath.h"
-
-HighPassFilterWindow::State HighPassFilterWindow::state;
-
-namespace {
-
-// "мГц" and "гГц" are megahertz and gigahertz.
-constexpr UnitSelector::Unit<double> kFrequencyUnits[] = {{u"мГц", 1e6}, {u"кГц", 1000}, {u"гГц", 1e9}};
-
-}  // namespace
-
-HighPassFilterWindow::HighPassFilterWindow(QWidget* parent) : FilterSectionWindow(state, parent) {
+HighPassFilterWindow::HighPassFilterWindow(QWidget* parent) : FilterSectionWindow(calculator, parent) {
   ui.setupUi(this);
   BuildSection({ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit4, ui.ComboBox1, ui.ComboBox2, ui.ComboBox3, ui.ComboBox4,
                 ui.Label5, ui.Label6, {ui.RadioButton1, ui.RadioButton2, ui.RadioButton3}, ui.Image1, ui.Button1,
                 ui.Button2},
                {{QStringLiteral("Фильтр ВЧ (LC)."), QStringLiteral("Фильтр ВЧ (RC).")},
-                {"PIC7", "PIC9", "PIC8", "PIC10", "PIC12", "PIC11"},
-                kFrequencyUnits});
-}
-
-// The whole section cuts off at f = 1 / (4 pi sqrt(L C)) for LC and f = 1 / (pi R C) for RC (SI
-// units); A' and B' carry the units of the fields.
-long double HighPassFilterWindow::Formula(int test, const State& s, long double k) const {
-  constexpr long double pi = std::numbers::pi_v<long double>;
-  const long double kC = s.kC, kL = s.kL, kF = s.kF, kR = s.kR;
-  const long double C = s.C, L = s.L, F = s.F, R = s.R;
-  const long double A = Checked::Div(kC * kL, 16 * (pi * pi) * (kF * kF));
-  const long double B = Checked::Div(kC, pi * kR * kF);
-  switch (test) {
-    case 1: return Checked::Div(A * k, F * F * L);
-    case 2: return Checked::Div(A * k, F * F * C);
-    case 3: return Checked::Sqrt(Checked::Div(A * k, C * L));
-    case 4: return Checked::Div(B * k, R * F);
-    case 5: return Checked::Div(B * k, C * F);
-    case 6: return Checked::Div(B * k, R * C);
-  }
-  return 0;
+                {"PIC7", "PIC9", "PIC8", "PIC10", "PIC12", "PIC11"}});
 }

@@ -1,0 +1,253 @@
+#include "core/NumberText.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <system_error>
+
+namespace NumberText {
+namespace {
+
+bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool isBlank(char16_t c) { return c <= u' '; }
+
+}  // namespace
+
+namespace {
+
+// One pass of the filter on `t`, moving `caret` with every character deleted or inserted in front of it.
+void FilterPass(std::u16string& t, std::size_t& caret, char16_t separator) {
+  if (t.empty()) return;
+  auto erase = [&](std::size_t i) {
+    t.erase(i, 1);
+    if (i < caret) --caret;
+  };
+  // Either point typed stands for the separator in use.
+  for (char16_t candidate : {u'.', u','}) {
+    if (candidate == separator) continue;
+    for (char16_t& c : t)
+      if (c == candidate) c = separator;
+  }
+  const std::size_t first = t.find(separator);
+  // From the end back to the second character: keep digits and the first separator only.
+  for (std::size_t i = t.size(); i-- > 1;) {
+    if (t[i] == separator && i == first) continue;
+    if (!isDigit(t[i])) erase(i);
+  }
+  // The zero goes in front of the caret even from the very start, where the caret stands in front of
+  // the separator: "0,5" with its zero deleted or typed over comes back with the caret after the zero.
+  if (t[0] == separator) {
+    t.insert(t.begin(), u'0');
+    ++caret;
+  }
+  if (!isDigit(t[0])) erase(0);
+  while (t.size() >= 2 && t[0] == u'0' && t[1] != separator) erase(0);
+}
+
+}  // namespace
+
+std::u16string FilterOnce(std::u16string_view text, char16_t separator) {
+  std::u16string t(text);
+  std::size_t caret = 0;
+  FilterPass(t, caret, separator);
+  return t;
+}
+
+std::u16string Filter(std::u16string_view text, char16_t separator) { return FilterEdit(text, 0, separator).text; }
+
+Edited FilterEdit(std::u16string_view text, std::size_t caret, char16_t separator) {
+  Edited current{std::u16string(text), caret < text.size() ? caret : text.size()};
+  for (;;) {
+    Edited next = current;
+    FilterPass(next.text, next.caret, separator);
+    if (next.text == current.text) return current;
+    current = std::move(next);
+  }
+}
+
+std::optional<std::u16string> ResultWithExponent(std::u16string_view text, char16_t separator) {
+  std::size_t i = 0;
+  if (i < text.size() && text[i] == u'-') ++i;
+  std::u16string out;
+  std::size_t digits = 0;
+  bool sawSeparator = false;
+  for (; i < text.size() && text[i] != u'E'; ++i) {
+    const char16_t c = text[i];
+    const bool point = c == u',' || c == u'.';
+    // A separator stands between digits, once.
+    if (point && (sawSeparator || digits == 0 || i + 1 >= text.size() || !isDigit(text[i + 1]))) return std::nullopt;
+    if (!point && !isDigit(c)) return std::nullopt;
+    sawSeparator = sawSeparator || point;
+    if (!point) ++digits;
+    out.push_back(point ? separator : c);
+  }
+  if (digits == 0 || digits > 15 || i == text.size()) return std::nullopt;
+  out.push_back(text[i++]);  // the E
+  if (i < text.size() && text[i] == u'-') out.push_back(text[i++]);
+  if (i == text.size()) return std::nullopt;
+  for (; i < text.size(); ++i) {
+    if (!isDigit(text[i])) return std::nullopt;
+    out.push_back(text[i]);
+  }
+  return out;
+}
+
+Parsed Parse(std::u16string_view text, char16_t separator) {
+  std::size_t begin = 0, end = text.size();
+  while (begin < end && isBlank(text[begin])) ++begin;
+  while (end > begin && isBlank(text[end - 1])) --end;
+  const std::u16string_view s = text.substr(begin, end - begin);
+
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) negative = s[i++] == u'-';
+
+  std::string digits;        // significant part without the separator
+  std::int64_t pointAt = -1;  // number of digits before the separator
+  bool sawSeparator = false;
+  for (; i < s.size(); ++i) {
+    if (isDigit(s[i])) {
+      digits.push_back(static_cast<char>(s[i]));
+    } else if (s[i] == separator && !sawSeparator) {
+      sawSeparator = true;
+      pointAt = static_cast<std::int64_t>(digits.size());
+    } else {
+      break;
+    }
+  }
+  if (digits.empty() && !sawSeparator) return {};
+  if (pointAt < 0) pointAt = static_cast<std::int64_t>(digits.size());
+
+  std::int64_t exponent = 0;
+  if (i < s.size() && (s[i] == u'E' || s[i] == u'e')) {
+    ++i;
+    bool negativeExponent = false;
+    if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) negativeExponent = s[i++] == u'-';
+    const std::size_t exponentStart = i;
+    for (; i < s.size() && isDigit(s[i]); ++i)
+      if (exponent < 1'000'000'000) exponent = exponent * 10 + (s[i] - u'0');
+    if (i == exponentStart) return {};
+    if (negativeExponent) exponent = -exponent;
+  }
+  if (i != s.size()) return {};
+
+  const std::size_t firstNonZero = digits.find_first_not_of('0');
+  if (firstNonZero == std::string::npos) return {Parsed::Status::Ok, negative ? -0.0L : 0.0L};
+
+  // Rewritten as d.ddddE±x for the locale-independent reader.
+  const std::int64_t decimalExponent = pointAt - static_cast<std::int64_t>(firstNonZero) - 1 + exponent;
+  std::string normal;
+  if (negative) normal.push_back('-');
+  normal.push_back(digits[firstNonZero]);
+  if (firstNonZero + 1 < digits.size()) {
+    normal.push_back('.');
+    normal.append(digits, firstNonZero + 1);
+  }
+  normal += 'e' + std::to_string(decimalExponent);
+
+  long double value = 0;
+  const auto [ptr, error] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
+  if (error == std::errc::result_out_of_range) {
+    if (decimalExponent > 0) return {Parsed::Status::OutOfRange, 0};
+    return {Parsed::Status::Ok, negative ? -0.0L : 0.0L};  // underflow reads as zero
+  }
+  if (error != std::errc() || ptr != normal.data() + normal.size()) return {};
+  if (std::isinf(value)) return {Parsed::Status::OutOfRange, 0};
+  return {Parsed::Status::Ok, value};
+}
+
+std::u16string Format(double value, char16_t separator) {
+  if (value == 0) return u"0";
+  // The exact decimal value of the double (it has at most 767 significant digits): d.ddd...e±x.
+  char buffer[800];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 766);
+  const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+
+  const bool negative = text[0] == '-';
+  const std::size_t ePos = text.find('e');
+  int exponent = 0;
+  std::from_chars(text.data() + ePos + (text[ePos + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
+  // Fifteen significant digits, the sixteenth deciding: from 5 up the magnitude rounds up, so that a
+  // value exactly halfway goes away from zero.
+  std::string digits;
+  digits.push_back(text[negative ? 1 : 0]);
+  digits.append(text.substr(negative ? 3 : 2, 14));
+  if (text[negative ? 17 : 16] >= '5') {
+    std::size_t k = digits.size();
+    while (k > 0 && digits[k - 1] == '9') digits[--k] = '0';
+    if (k == 0) {
+      digits.insert(digits.begin(), '1');
+      digits.pop_back();
+      ++exponent;
+    } else {
+      ++digits[k - 1];
+    }
+  }
+  // Rounded up, the values next to the largest double would read back beyond the double range (the
+  // next answer would stop with an overflow): those keep the largest text that still fits.
+  static constexpr std::string_view kLargestDigits = "179769313486231";  // of 1.7976931348623157E308
+  if (exponent == 308 && digits > kLargestDigits) digits = kLargestDigits;
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+  std::u16string out;
+  if (negative) out.push_back(u'-');
+  auto append = [&out](std::string_view ascii) {
+    for (char c : ascii) out.push_back(static_cast<char16_t>(c));
+  };
+  if (exponent >= -4 && exponent < 15) {
+    if (exponent >= 0) {
+      const std::size_t integerDigits = static_cast<std::size_t>(exponent) + 1;
+      std::string integerPart = digits.substr(0, integerDigits);
+      integerPart.resize(integerDigits, '0');
+      append(integerPart);
+      if (digits.size() > integerDigits) {
+        out.push_back(separator);
+        append(std::string_view(digits).substr(integerDigits));
+      }
+    } else {
+      out.push_back(u'0');
+      out.push_back(separator);
+      append(std::string(static_cast<std::size_t>(-exponent - 1), '0'));
+      append(digits);
+    }
+  } else {
+    out.push_back(static_cast<char16_t>(digits[0]));
+    if (digits.size() > 1) {
+      out.push_back(separator);
+      append(std::string_view(digits).substr(1));
+    }
+    out.push_back(u'E');
+    if (exponent < 0) out.push_back(u'-');
+    append(std::to_string(exponent < 0 ? -exponent : exponent));
+  }
+  return out;
+}
+
+std::string ToUtf8(std::u16string_view text) {
+  std::string utf8;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char32_t c = text[i];
+    if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000)
+      c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+    else if (c >= 0xD800 && c < 0xE000)
+      c = 0xFFFD;
+    if (c < 0x80) {
+      utf8 += char(c);
+    } else if (c < 0x800) {
+      utf8 += char(0xC0 | (c >> 6));
+      utf8 += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      utf8 += char(0xE0 | (c >> 12));
+      utf8 += char(0x80 | ((c >> 6) & 0x3F));
+      utf8 += char(0x80 | (c & 0x3F));
+    } else {
+      utf8 += char(0xF0 | (c >> 18));
+      utf8 += char(0x80 | ((c >> 12) & 0x3F));
+      utf8 += char(0x80 | ((c >> 6) & 0x3F));
+      utf8 += char(0x80 | (c & 0x3F));
+    }
+  }
+  return utf8;
+}
+
+}  // namespace NumberText
