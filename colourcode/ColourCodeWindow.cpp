@@ -158,7 +158,26 @@ HintBalloon* ColourCodeWindow::AddBalloon(QWidget* page, const QString& name, co
   return new HintBalloon(name, text, geometry, textRect, beak, page);
 }
 
+void ColourCodeWindow::BuildSecondTabWhenShown(std::function<void()> build) {
+  buildSecondTab_ = std::move(build);
+  secondPage->installEventFilter(this);
+}
+
+// When the page control shows the page, in a shown window or in one still hidden, and before it
+// moves the focus onto the page. The page is shown by then, and the children it had with it: the
+// ones made now are shown here, but for those hidden on purpose (the balloons).
+void ColourCodeWindow::BuildSecondTab() {
+  if (!buildSecondTab_) return;
+  secondPage->removeEventFilter(this);
+  const std::function<void()> build = std::move(buildSecondTab_);
+  buildSecondTab_ = nullptr;
+  build();
+  for (QWidget* control : secondPage->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (!control->testAttribute(Qt::WA_WState_ExplicitShowHide)) control->show();
+}
+
 bool ColourCodeWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == secondPage && event->type() == QEvent::ShowToParent) BuildSecondTab();
   if (watched == valueField_ && event->type() == QEvent::KeyRelease && convert_) convert_();
   return FormWindow::eventFilter(watched, event);
 }

@@ -49,6 +49,11 @@ class ColourCodeWindow : public FormWindow {
   HintBalloon* AddBalloon(QWidget* page, const QString& name, const QString& text, const QRect& geometry,
                           const QRect& textRect, HintBalloon::Beak beak);
 
+  // The second tab is built when it is first shown, not with the window, which most users open for
+  // the first tab only: `build` runs then, once, and what it made shows as if made with the window.
+  void BuildSecondTabWhenShown(std::function<void()> build);
+  bool SecondTabBuilt() const { return !buildSecondTab_; }
+
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -60,8 +65,10 @@ class ColourCodeWindow : public FormWindow {
 
  private:
   void ShareWhitePalette();
+  void BuildSecondTab();
 
   ColourBands::Component component_;
   QLineEdit* valueField_ = nullptr;
   std::function<void()> convert_;
+  std::function<void()> buildSecondTab_;
 };

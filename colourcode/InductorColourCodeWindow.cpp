@@ -39,7 +39,7 @@ InductorColourCodeWindow::InductorColourCodeWindow(QWidget* parent)
   setObjectName(QStringLiteral("TForm13"));
   setWindowTitle(QStringLiteral("Маркировка индуктивность"));
   BuildReadingTab();
-  BuildWritingTab();
+  BuildSecondTabWhenShown([this] { BuildWritingTab(); });
   connect(clearButton, &QPushButton::clicked, this, &InductorColourCodeWindow::Clear);
   FinishForm();
 }
@@ -68,6 +68,7 @@ void InductorColourCodeWindow::BuildReadingTab() {
   balloons_[0][1] =
       AddBalloon(page, QStringLiteral("CoolHint2KControl2"), QStringLiteral("Процентный разброс относительно номинала"),
                  QRect(163, 26, 230, 72), QRect(10, 25, 200, 31), beak);
+  for (int i = 0; i < 2; ++i) ShowWhileHovered(captions_[0][i], {balloons_[0][i]});
   // At open the answer box holds the focus, so no field or list takes the first keys.
   answer->setFocusPolicy(Qt::StrongFocus);
   answer->setFocus();
@@ -102,8 +103,11 @@ void InductorColourCodeWindow::BuildWritingTab() {
       AddBalloon(page, QStringLiteral("CoolHint2KControl1"), QStringLiteral("Процентный разброс относительно номинала"),
                  QRect(163, 26, 230, 72), QRect(10, 25, 200, 31), beak);
 
-  for (int tab = 0; tab < 2; ++tab)
-    for (int i = 0; i < 2; ++i) ShowWhileHovered(captions_[tab][i], {balloons_[0][i], balloons_[1][i]});
+  // A caption shows its balloon on both tabs; only the one on the visible tab is seen.
+  for (int i = 0; i < 2; ++i) {
+    ShowWhileHovered(captions_[0][i], {balloons_[1][i]});
+    ShowWhileHovered(captions_[1][i], {balloons_[0][i], balloons_[1][i]});
+  }
 }
 
 void InductorColourCodeWindow::PickSwatch(int t) {
@@ -164,10 +168,11 @@ void InductorColourCodeWindow::Clear() {
   reading_ = Reading{};
   kept_.reset();
   body->PaintAllPlain();
-  writtenValue_->clear();
   valueLabel_->clear();
-  writtenTolerance_->setText(kNoBandTolerance);
   toleranceLabel_->setText(kNoBandTolerance);
+  if (!SecondTabBuilt()) return;  // it is built as cleared
+  writtenValue_->clear();
+  writtenTolerance_->setText(kNoBandTolerance);
   valueField_->clear();
   MarkDeadEnd(false);
   const QSignalBlocker keepTolerance(toleranceList_);

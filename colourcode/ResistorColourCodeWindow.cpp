@@ -57,7 +57,7 @@ ResistorColourCodeWindow::ResistorColourCodeWindow(QWidget* parent)
   setObjectName(QStringLiteral("TForm12"));
   setWindowTitle(QStringLiteral("Маркировка резистора"));
   BuildReadingTab();
-  BuildWritingTab();
+  BuildSecondTabWhenShown([this] { BuildWritingTab(); });
   connect(clearButton, &QPushButton::clicked, this, &ResistorColourCodeWindow::Clear);
   FinishForm();
 }
@@ -98,6 +98,7 @@ void ResistorColourCodeWindow::BuildReadingTab() {
   toleranceLabel_ = ResultLabel(answer, QStringLiteral("Label11"), 35);
   coefficientLabel_ = ResultLabel(answer, QStringLiteral("Label12"), 55);
   AddCaptionBalloons(page, 0, {3, 2, 1}, {227, 227, 227});
+  for (int i = 0; i < 3; ++i) ShowWhileHovered(captions_[0][i], {balloons_[0][i]});
 }
 
 // The three explanations of the answer captions, on either tab, numbered as `names` says.
@@ -157,8 +158,10 @@ void ResistorColourCodeWindow::BuildWritingTab() {
   AddCaptionBalloons(page, 1, {6, 5, 4}, {225, 225, 227});
 
   // A caption shows its balloon on both tabs; only the one on the visible tab is seen.
-  for (int tab = 0; tab < 2; ++tab)
-    for (int i = 0; i < 3; ++i) ShowWhileHovered(captions_[tab][i], {balloons_[0][i], balloons_[1][i]});
+  for (int i = 0; i < 3; ++i) {
+    ShowWhileHovered(captions_[0][i], {balloons_[1][i]});
+    ShowWhileHovered(captions_[1][i], {balloons_[0][i], balloons_[1][i]});
+  }
 }
 
 // Bands to value.
@@ -311,6 +314,8 @@ void ResistorColourCodeWindow::Clear() {
   toleranceLabel_->clear();
   coefficientLabel_->clear();
 
+  writing_.kept.reset();
+  if (!SecondTabBuilt()) return;  // it is built as cleared
   valueField_->clear();
   MarkDeadEnd(false);
   toleranceList_->setCurrentIndex(0);
@@ -318,5 +323,4 @@ void ResistorColourCodeWindow::Clear() {
   writtenValue_->clear();
   writtenTolerance_->clear();
   writtenCoefficient_->clear();
-  writing_.kept.reset();
 }

@@ -39,20 +39,44 @@ class InductorColourCodeTest : public QObject, private ColourCodeDriver<Inductor
     QCOMPARE(pages->tabText(1), QString("Наминал -> Цвето маркировка"));
     QCOMPARE(strips(), QString("PIC29 PIC29 PIC29 PIC29 PIC29 PIC29"));
     QCOMPARE(text("Label11"), QString("20%"));
-    QCOMPARE(text("Label4"), QString("20%"));
     QCOMPARE(text("Label10"), QString());
     QCOMPARE(text("L4"), QString(" 4 Полоса "));
-    auto* field = control<QLineEdit>("Edit1");
-    QVERIFY(field->isEnabled());
-    QCOMPARE(field->maxLength(), 3);
-    QCOMPARE(control<QComboBox>("CB1")->currentText(), QString("мкГн"));
-    QCOMPARE(control<QComboBox>("CB2")->currentText(), QString("20%"));
     QCOMPARE(QApplication::focusWidget(), control("GroupBox2"));
     QCOMPARE(control("S36")->property("brushColor").value<QColor>(), QColor(151, 196, 255));
     QCOMPARE(control("S23")->property("brushColor").value<QColor>(), QColor(253, 151, 42));
     QCOMPARE(control("S412")->property("brushColor").value<QColor>(), QApplication::palette().color(QPalette::Button));
     QCOMPARE(control("S412")->pos(), QPoint(148, 122));
+    for (int n : {2, 3}) QVERIFY(control(QStringLiteral("CoolHint2KControl%1").arg(n))->isHidden());
+
+    // The second tab is made when it is first shown, and shows all of it but the balloons.
+    QVERIFY(!window->findChild<QWidget*>("Edit1"));
+    showTab(1);
+    for (const char* shown : {"Label5", "Label6", "Edit1", "CB1", "CB2", "GroupBox1", "Label1", "Label4"})
+      QVERIFY2(control(shown)->isVisible(), shown);
+    // The focus leaves the hidden tab for the first field of the shown one.
+    QCOMPARE(QApplication::focusWidget(), control("Edit1"));
+    QCOMPARE(text("Label4"), QString("20%"));
+    auto* field = control<QLineEdit>("Edit1");
+    QVERIFY(field->isEnabled());
+    QCOMPARE(field->maxLength(), 3);
+    QCOMPARE(control<QComboBox>("CB1")->currentText(), QString("мкГн"));
+    QCOMPARE(control<QComboBox>("CB2")->currentText(), QString("20%"));
     for (int n = 1; n <= 4; ++n) QVERIFY(control(QStringLiteral("CoolHint2KControl%1").arg(n))->isHidden());
+  }
+
+  // The second tab made current before the window is shown is made then, and shown with the window
+  // with the focus in its field.
+  void secondTabChosenBeforeTheWindowShows() {
+    InductorColourCodeWindow early;
+    early.findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
+    auto* field = early.findChild<QLineEdit*>("Edit1");
+    QVERIFY(field);
+    early.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&early));
+    QVERIFY(field->isVisible());
+    QVERIFY(early.findChild<QWidget*>("CB2")->isVisible());
+    QVERIFY(early.findChild<QWidget*>("CoolHint2KControl4")->isHidden());
+    QCOMPARE(early.focusWidget(), field);
   }
 
   // Each picture of the body at its place in the window, and in its parent as well.

@@ -52,8 +52,16 @@ class ResistorColourCodeTest : public QObject, private ColourCodeDriver<Resistor
     QCOMPARE(strips(), QString("PIC29 PIC29 PIC29 PIC29 PIC29 PIC29"));
     QCOMPARE(text("L1"), QString(" 1 Полоса "));
     QCOMPARE(control<QPushButton>("Button1")->text(), QString("Очистить"));
-    for (const char* radio : {"RadioButton1", "RadioButton2", "RadioButton3", "RB1", "RB2", "RB3"})
+    for (const char* radio : {"RadioButton1", "RadioButton2", "RadioButton3"})
       QVERIFY(!control<QRadioButton>(radio)->isChecked());
+    for (int n = 1; n <= 3; ++n) QVERIFY(control(QStringLiteral("CoolHint2KControl%1").arg(n))->isHidden());
+
+    // The second tab is made when it is first shown, and shows all of it but the balloons.
+    QVERIFY(!window->findChild<QWidget*>("E1"));
+    showTab(1);
+    for (const char* shown : {"Label1", "E1", "CB2", "CB3", "CB4", "GroupBox3", "RB1", "RB3", "GroupBox4", "L7", "L12"})
+      QVERIFY2(control(shown)->isVisible(), shown);
+    for (const char* radio : {"RB1", "RB2", "RB3"}) QVERIFY(!control<QRadioButton>(radio)->isChecked());
     auto* field = control<QLineEdit>("E1");
     QVERIFY(!field->isEnabled());
     QCOMPARE(field->maxLength(), 4);
@@ -63,6 +71,7 @@ class ResistorColourCodeTest : public QObject, private ColourCodeDriver<Resistor
     QCOMPARE(control<QComboBox>("CB4")->currentText(), QString());
     QCOMPARE(control<QComboBox>("CB4")->currentIndex(), -1);
     for (int n = 1; n <= 6; ++n) QVERIFY(control(QStringLiteral("CoolHint2KControl%1").arg(n))->isHidden());
+    showTab(0);
     // The fourth row's orange is the lighter one; every row starts shown.
     QCOMPARE(swatch(43)->property("brushColor").value<QColor>(), QColor(255, 168, 23));
     QCOMPARE(swatch(33)->property("brushColor").value<QColor>(), QColor(253, 151, 42));
@@ -271,7 +280,8 @@ class ResistorColourCodeTest : public QObject, private ColourCodeDriver<Resistor
     QWidget* caption = control("Label7");
     QVERIFY(QRect(caption->mapToGlobal(QPoint(0, 0)), caption->size()).contains(QCursor::pos()));
     QTest::qWait(50);
-    for (int n = 1; n <= 6; ++n) QVERIFY(control(QStringLiteral("CoolHint2KControl%1").arg(n))->isHidden());
+    // The balloons of the first tab; the second is not made before it is shown.
+    for (int n = 1; n <= 3; ++n) QVERIFY(control(QStringLiteral("CoolHint2KControl%1").arg(n))->isHidden());
     QTest::mouseMove(caption, QPoint(6, 4));
     QTRY_VERIFY(control("CoolHint2KControl3")->isVisible());
     QTest::mouseMove(window, QPoint(5, 200));
@@ -499,6 +509,26 @@ class ResistorColourCodeTest : public QObject, private ColourCodeDriver<Resistor
     typeValue("47");
     QCOMPARE(answer(), (QStringList{"47 Ом", "10%", ""}));
     QCOMPARE(strips(), QString("PIC21 PIC24 PIC17 PIC27 PIC28 PIC29"));
+  }
+
+  // The second tab, made only when first shown after the first tab was used and cleared, starts as
+  // it would have with the window and leaves the bands of the first tab as they are.
+  void secondTabMadeLateStartsAsNew() {
+    Click(control("RadioButton2"));
+    press({14, 27});
+    Click(control("Button1"));
+    press({32});
+    const QString bands = strips();
+    showTab(1);
+    QCOMPARE(strips(), bands);
+    QVERIFY(!control("E1")->isEnabled());
+    QCOMPARE(control<QLineEdit>("E1")->text(), QString());
+    QCOMPARE(control<QComboBox>("CB3")->currentText(), QString("10%"));
+    QCOMPARE(control<QComboBox>("CB4")->currentIndex(), -1);
+    QCOMPARE(answer(), (QStringList{"", "", ""}));
+    Click(control("RB2"));
+    typeValue("47");
+    QCOMPARE(answer(), (QStringList{"47 Ом", "10%", ""}));
   }
 
   void clearResetsTheSecondTab() {
