@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QHash>
 #include <QIcon>
@@ -32,9 +33,19 @@ QString FormWindow::InstalledFamily(const QString& family) {
   auto found = installed.constFind(family);
   if (found == installed.cend()) {
     installFontFallbacks();
-    QFont wanted(family);
-    wanted.setStyleHint(QFont::SansSerif);
-    found = installed.insert(family, QFontInfo(wanted).family());
+    // The first installed of the family and its stand-ins, as the toolkit picks it, looked up in the
+    // list of installed families; asking the toolkit would load a font of each name just to learn it.
+    const QStringList installedFaces = QFontDatabase::families();
+    QString face;  // as the database spells it
+    for (const QString& name : QStringList{family} + QFont::substitutes(family))
+      for (const QString& installedFace : installedFaces)
+        if (face.isEmpty() && installedFace.compare(name, Qt::CaseInsensitive) == 0) face = installedFace;
+    if (face.isEmpty()) {  // none of them: the face the platform gives in their place
+      QFont wanted(family);
+      wanted.setStyleHint(QFont::SansSerif);
+      face = QFontInfo(wanted).family();
+    }
+    found = installed.insert(family, face);
   }
   return *found;
 }
