@@ -1,0 +1,90 @@
+#pragma once
+// The gallery's further pictures of the catalogue's windows: modes and shapes clicked, fields filled
+// in, the colour-code windows set up as a user leaves them. Keyed by the window's catalogue row; a
+// window without an entry is drawn once, as it opens.
+
+#include <QWidget>
+#include <span>
+
+#include "ColourCodeShots.h"
+
+#include "smd/SmdWindow.h"
+
+// One more picture of a window: `setUp` (if any) on a new window, else going on from where the last
+// picture left it; then the controls named in `clicks` are clicked in order, the fields named in
+// `texts` get their texts, and `answer` (if any) is clicked.
+struct GalleryPose {
+  const char* suffix;  // <class>-<suffix>.png
+  const char* clicks[4] = {};
+  const char* texts[6][2] = {};  // {field, text}
+  const char* answer = nullptr;
+  void (*setUp)(QWidget* window) = nullptr;
+};
+
+struct GalleryPoses {
+  const char* window;  // the catalogue row's objectName, which names the picture files
+  std::span<const GalleryPose> poses = {};
+  void (*setUp)(QWidget* window) = nullptr;  // before the first picture, <class>.png
+  QWidget* (*create)() = nullptr;            // for the window of another program, which the catalogue cannot make
+};
+
+template <class W>
+QWidget* MakeWindow() {
+  return new W();
+}
+
+// The filter windows in every mode and shape: " LC " / " RC " and the shape buttons.
+inline constexpr GalleryPose kLowPassPoses[] = {
+    {"LC-T", {"RadioButton2"}}, {"LC-P", {"RadioButton3"}}, {"RC-P", {"Label5"}},
+    {"RC-T", {"RadioButton2"}}, {"RC-G", {"RadioButton1"}},
+};
+inline constexpr GalleryPose kHighPassPoses[] = {
+    {"LC-T", {"RadioButton2"}}, {"LC-P", {"RadioButton3"}}, {"RC-P", {"Label6"}},
+    {"RC-T", {"RadioButton2"}}, {"RC-G", {"RadioButton1"}},
+};
+// One press that solves a field in each column, then the band-stop switch.
+inline constexpr GalleryPose kBandPoses[] = {
+    {"solved",
+     {},
+     {{"Edit1", "0"}, {"Edit2", "1"}, {"Edit3", "1"}, {"Edit4", "12665,1479552922"}, {"Edit5", "1"}, {"Edit6", "0"}},
+     "Button1"},
+    {"band-stop", {"Label11"}},
+};
+inline constexpr GalleryPose kFerriteRingPoses[] = {
+    {"rule-broken", {}, {{"Edit3", "10"}, {"Edit4", "12"}}, "Button1"},
+};
+inline constexpr GalleryPose kMultiLayerPoses[] = {
+    {"turns", {"RadioButton2"}},
+    {"inductance", {"RadioButton1"}, {{"Edit1", "100"}, {"Edit2", "30"}, {"Edit3", "10"}, {"Edit4", "20"}}, "Button1"},
+};
+// An inner side that breaks the rule: the warning and the result shown.
+inline constexpr GalleryPose kSpiralPoses[] = {
+    {"warning", {}, {{"Edit1", "10"}, {"Edit2", "20"}, {"Edit3", "30"}, {"Edit4", "5"}}, "Button1"},
+};
+// The second tab and the balloon, each on a window of its own.
+inline constexpr GalleryPose kResistorCodePoses[] = {
+    {"tab2", {}, {}, nullptr, ColourCodeShots::ResistorWriting},
+    {"hint", {}, {}, nullptr, ColourCodeShots::ResistorHint},
+};
+inline constexpr GalleryPose kInductorCodePoses[] = {
+    {"tab2", {}, {}, nullptr, ColourCodeShots::InductorWriting},
+    {"hint", {}, {}, nullptr, ColourCodeShots::InductorHint},
+};
+// The longest result texts: a code read in the R form and a value in all schemes.
+inline constexpr GalleryPose kSmdPoses[] = {
+    {"filled", {}, {{"Edit1", "4R75"}, {"Edit2", "4,75"}}},
+};
+
+inline constexpr GalleryPoses kGalleryPoses[] = {
+    {"TForm6", kLowPassPoses},
+    {"TForm7", kHighPassPoses},
+    {"TForm8", kBandPoses},
+    {"TForm9", kMultiLayerPoses},
+    {"TForm5", kFerriteRingPoses},
+    {"TForm14", kSpiralPoses},
+    // A few bands painted in the first picture.
+    {"TForm12", kResistorCodePoses, ColourCodeShots::ResistorReading},
+    {"TForm13", kInductorCodePoses, ColourCodeShots::InductorReading},
+    // The window of the separate SMD-marking program.
+    {"SmdForm", kSmdPoses, nullptr, MakeWindow<SmdWindow>},
+};
