@@ -32,7 +32,6 @@ class BandFilterWindow : public CalcWindow {
   void Answer() override;
   void Clear() override;
   void EditClick(int number) override;
-  void showEvent(QShowEvent* event) override;
 
  private:
   void ShowBandPass();
@@ -43,5 +42,4 @@ class BandFilterWindow : public CalcWindow {
   Ui::BandFilterWindow ui;
   SolvedMarkers markers_;               // column 1, then column 2
   ChoiceLabels* modeLabels_ = nullptr;  // "ПФ" and "ЗФ"
-  bool outerSizeSet_ = false;
 };
