@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QTest>
 #include <memory>
+#include <type_traits>
 
 #include "framework/Colours.h"
 #include "framework/NumberInput.h"
@@ -46,10 +47,17 @@ class WindowDriver {
   std::unique_ptr<BoxCatcher> boxes;
   QStringList expectedBoxes;
 
+  // For windows of several classes with one base (Window): how to make one and reset its class-wide
+  // state. By default Window's own.
+  void makeWindowsWith(Window* (*make)(), void (*resetState)()) {
+    make_ = make;
+    resetState_ = resetState;
+  }
+
   // From program start: input reset, the window's class-wide state reset, a fresh window.
   void start(Boxes caught = Boxes::Caught) {
     ResetInput();
-    if constexpr (requires { Window::ResetState(); }) Window::ResetState();
+    resetState_();
     boxes.reset();
     if (caught == Boxes::Caught) boxes = std::make_unique<BoxCatcher>();
     expectedBoxes.clear();
@@ -64,7 +72,8 @@ class WindowDriver {
     QCOMPARE(shown, expectedBoxes);
   }
   void open() {
-    window = new Window();
+    window = make_();
+    if (!window) qFatal("no way to make the window");
     window->show();
     if (shown_ == Shown::Active)
       QVERIFY(QTest::qWaitForWindowActive(window));
@@ -127,9 +136,22 @@ class WindowDriver {
   }
 
  private:
+  // A base of several window classes makes none of its own.
+  static Window* MakeOwnWindow() {
+    if constexpr (std::is_abstract_v<Window>)
+      return nullptr;
+    else
+      return new Window();
+  }
+  static void ResetOwnState() {
+    if constexpr (requires { Window::ResetState(); }) Window::ResetState();
+  }
+
   int fields_;
   QString fieldName_;
   Shown shown_;
+  Window* (*make_)() = &MakeOwnWindow;
+  void (*resetState_)() = &ResetOwnState;
 };
 
 }  // namespace TestSupport
