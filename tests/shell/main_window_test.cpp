@@ -19,6 +19,7 @@
 #include "framework/NumberInput.h"
 #include "shell/Launchers.h"
 #include "shell/MainWindow.h"
+#include "shell/WindowCatalogue.h"
 #include "support/TestSupport.h"
 
 using namespace TestSupport;
@@ -133,21 +134,13 @@ class MainWindowTest : public QObject {
   }
 
   // Each window class is open at most once; closing a window lets the next request open a new one.
+  // Every such window of the catalogue (whose rows the catalogue test checks).
   void registryWarnsOnSecondRequest_data() {
     QTest::addColumn<QString>("itemName");
     QTest::addColumn<QString>("windowName");
-    QTest::newRow("LC circuit") << "N7" << "TForm2";
-    QTest::newRow("low-pass filter") << "N9" << "TForm6";
-    QTest::newRow("high-pass filter") << "N10" << "TForm7";
-    QTest::newRow("single-layer coil") << "N11" << "TForm3";
-    QTest::newRow("band filter") << "N18" << "TForm8";
-    QTest::newRow("dropping resistor") << "N20" << "TForm11";
-    QTest::newRow("mains transformer") << "N21" << "TForm18";
-    QTest::newRow("multi-layer coil") << "N12" << "TForm9";
-    QTest::newRow("ferrite ring coil") << "N16" << "TForm5";
-    QTest::newRow("printed spiral") << "N14" << "TForm14";
-    QTest::newRow("straight wire") << "N28" << "TForm17";
-    QTest::newRow("settings") << "N22" << "TForm16";
+    for (const WindowCatalogue::Window& row : WindowCatalogue::Windows())
+      if (row.opening == WindowCatalogue::Opening::OnceAtATime)
+        QTest::newRow(row.objectName) << QString::fromLatin1(row.menuItem) << QString::fromLatin1(row.objectName);
   }
 
   void registryWarnsOnSecondRequest() {
