@@ -99,14 +99,6 @@ class WindowDriver {
   QPushButton* button(int n) const { return control<QPushButton>(QStringLiteral("Button%1").arg(n)); }
   QComboBox* combo(int n) const { return control<QComboBox>(QStringLiteral("ComboBox%1").arg(n)); }
 
-  // The objectNames that Tab visits after `start`, until it comes round again.
-  static QStringList tabOrder(QWidget* start) {
-    QStringList order;
-    for (QWidget* widget = start->nextInFocusChain(); widget != start; widget = widget->nextInFocusChain())
-      if (widget->isVisible() && (widget->focusPolicy() & Qt::TabFocus)) order.append(widget->objectName());
-    return order;
-  }
-
   // Empties field n and types `text` into it; an empty text leaves it empty.
   void enter(int n, const QString& text) {
     Erase(field(n));
