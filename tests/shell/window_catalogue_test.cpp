@@ -1,8 +1,8 @@
 // Every window of the catalogue as designed: the catalogue lists the program's windows with their menu
-// items, and each window opens with its title and client size, fixed or with a sizeable border but
-// never a maximise button, its first focus and Tab order, its pictures at their sizes; every control
-// inside the window and none over another, every caption fitting its control, every colour the
-// window sets readable under a dark desktop scheme.
+// items, each item opens its window the way the row says, and each window opens with its title and
+// client size, fixed or with a sizeable border but never a maximise button, its first focus and Tab
+// order, its pictures at their sizes; every control inside the window and none over another, every
+// caption fitting its control, every colour the window sets readable under a dark desktop scheme.
 //
 // The rows are written from the form descriptions, not read from the catalogue: the catalogue is
 // checked against them.
@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,8 @@
 #include <QStyleFactory>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include "framework/DarkPalette.h"
 #include "framework/PictureBox.h"
@@ -48,14 +51,20 @@ struct LaterCaption {
   const char* text;
 };
 
+constexpr auto kMain = WindowCatalogue::Opening::MainWindow;
+constexpr auto kOnce = WindowCatalogue::Opening::OnceAtATime;
+constexpr auto kModal = WindowCatalogue::Opening::Modal;
+constexpr auto kOtherProgram = WindowCatalogue::Opening::OtherProgram;
+
 struct Look {
   const char* window;    // objectName
   const char* menuItem;  // nullptr: the main window
+  WindowCatalogue::Opening opening;
   const char* title;
   QSize size;          // the client size; with a sizeable border the outer size, frame included
   bool resizable = false;
   QSize smallestClient = {};  // sizeable: what is left of the outer size under the thickest frame
-  const char* firstFocus = nullptr;  // the control that holds the focus at start, if given
+  const char* firstFocus = nullptr;  // the control that holds the focus at start; nullptr: not given
   QStringList tabOrder = {};         // what Tab visits after it, round to it again; empty: not given
   QList<Picture> pictures = {};
   QStringList laterPictures = {};  // shown in other modes
@@ -68,52 +77,52 @@ const char* const kInductance = "Индуктивность L (мкГн)";
 
 // In menu order, as the catalogue keeps them.
 const QList<Look> kLooks{
-    {"TForm1", nullptr, "Калькулятор.", {758, 107}},
-    {"TForm4", "N6", "О программе.", {518, 136}},
-    {"TForm16", "N22", "Настройки", {185, 36}},
-    {"TForm2", "N7", "Расчет контура.", {384, 176}, false, {}, "Button1",
+    {"TForm1", nullptr, kMain, "Калькулятор.", {758, 107}},
+    {"TForm4", "N6", kModal, "О программе.", {518, 136}},
+    {"TForm16", "N22", kOnce, "Настройки", {185, 36}},
+    {"TForm2", "N7", kOnce, "Расчет контура.", {384, 176}, false, {}, "Button1",
      {"Edit1", "Edit2", "Edit3", "Button2", "ComboBox1", "ComboBox2", "ComboBox3", "Edit4"},
      {{"Image1", "lc_circuit", {101, 65}, "Panel1"}}},
-    {"TForm6", "N9", "Фильтр НЧ (LC).", {530, 195}, false, {}, nullptr, {},
+    {"TForm6", "N9", kOnce, "Фильтр НЧ (LC).", {530, 195}, false, {}, nullptr, {},
      {{"Image1", "PIC1", {163, 100}, "Panel1"}, {"Image2", nullptr, {150, 100}, "Panel2"}},
      {"PIC2", "PIC3", "PIC4", "PIC5", "PIC6"}},
-    {"TForm7", "N10", "Фильтр ВЧ (LC).", {530, 195}, false, {}, nullptr, {},
+    {"TForm7", "N10", kOnce, "Фильтр ВЧ (LC).", {530, 195}, false, {}, nullptr, {},
      {{"Image1", "PIC7", {163, 110}}, {"Image2", nullptr, {150, 100}}},
      {"PIC8", "PIC9", "PIC10", "PIC11", "PIC12"}},
-    {"TForm8", "N18", "ПФ", {534, 328}, true, {}, nullptr, {},
+    {"TForm8", "N18", kOnce, "ПФ", {534, 328}, true, {}, nullptr, {},
      {{"Image2", "PIC13", {209, 98}, "Panel2"}, {"Image1", "PIC14", {239, 98}, "Panel1"}},
      {"PIC15", "PIC16"}},
-    {"TForm3", "N11", "Однослойная цилиндрическая.", {364, 209}, false, {}, "Button1",
+    {"TForm3", "N11", kOnce, "Однослойная цилиндрическая.", {364, 209}, false, {}, "Button1",
      {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Button2"},
      {{"Image1", "single_layer_coil", {135, 115}, "Panel1"}}},
-    {"TForm9", "N12", "Многослойная цилиндрическая.", {401, 218}, false, {}, nullptr, {},
+    {"TForm9", "N12", kOnce, "Многослойная цилиндрическая.", {401, 218}, false, {}, nullptr, {},
      {{"Image1", "multi_layer_coil", {}, "Panel1"}}, {},
      {{"Label1", kTurns}, {"Label1", kInductance}},
      {{"RadioGroup1", "RadioButton1"}, {"RadioGroup1", "RadioButton2"}}},
-    {"TForm14", "N14", "Квадратная", {440, 258}, true, {424, 219}, "Button1",
+    {"TForm14", "N14", kOnce, "Квадратная", {440, 258}, true, {424, 219}, "Button1",
      {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5"},
      {{"Image1", "printed_spiral", {}, "Panel6"}}, {},
      {{"Label7", "Dв/b > 3.5 - Это не хорошо"}}},
-    {"TForm17", "N28", "Индуктивность провода", {289, 150}, false, {}, "Button1",
+    {"TForm17", "N28", kOnce, "Индуктивность провода", {289, 150}, false, {}, "Button1",
      {"LabeledEdit1", "LabeledEdit2", "LabeledEdit3", "Button2"},
      {{"Image1", "straight_wire", {}, "Panel1"}}},
-    {"TForm5", "N16", "На феритовом кольце.", {332, 256}, false, {}, "Button1", {},
+    {"TForm5", "N16", kOnce, "На феритовом кольце.", {332, 256}, false, {}, "Button1", {},
      {{"Image1", "ferrite_ring_coil", {}, "Panel1"}}},
-    {"TForm18", "N21", "Упрощённый расчёт трансформатора.", {495, 411}, false, {}, "Button1",
+    {"TForm18", "N21", kOnce, "Упрощённый расчёт трансформатора.", {495, 411}, false, {}, "Button1",
      {"LabeledEdit3", "LabeledEdit4", "LabeledEdit5", "LabeledEdit7", "LabeledEdit8", "Button2"},
      {{"Image1", "mains_transformer", {}, "Panel1"}}},
-    {"TForm15", "N24", "Закон Ома", {324, 172}, false, {}, nullptr, {},
+    {"TForm15", "N24", kOnce, "Закон Ома", {324, 172}, false, {}, nullptr, {},
      {{"Image1", "ohms_law", {}, "Panel1"}}},
-    {"TForm10", "R1R21", " R1,R2", {371, 136}, false, {}, nullptr, {},
+    {"TForm10", "R1R21", kOnce, " R1,R2", {371, 136}, false, {}, nullptr, {},
      {{"Image1", "parallel_resistors", {}, "Panel1"}}},
-    {"TForm11", "N20", "Добавочное сопротивление", {298, 221}, false, {}, "Button1",
+    {"TForm11", "N20", kOnce, "Добавочное сопротивление", {298, 221}, false, {}, "Button1",
      {"Edit1", "Edit2", "Edit3", "Edit4", "Button2"},
      {{"Image1", "dropping_resistor", {}, "Panel2"}}},
-    {"TForm12", "N25", "Маркировка резистора", {590, 408}, false, {}, nullptr, {},
+    {"TForm12", "N25", kOnce, "Маркировка резистора", {590, 408}, false, {}, nullptr, {},
      {{"I1", "PIC29", {21, 182}}, {"I2", "PIC29", {21, 182}}, {"I3", "PIC29", {21, 182}},
       {"I4", "PIC29", {21, 182}}, {"I5", "PIC29", {21, 182}}, {"I6", "PIC29", {21, 182}}}},
-    {"TForm13", "N26", "Маркировка индуктивность", {590, 404}, false, {}, "GroupBox2"},
-    {"SmdForm", "SMD1", "Маркировка SMD", {300, 240}},
+    {"TForm13", "N26", kOnce, "Маркировка индуктивность", {590, 404}, false, {}, "GroupBox2"},
+    {"SmdForm", "SMD1", kOtherProgram, "Маркировка SMD", {300, 240}},
 };
 
 const Look& LookOf(const QString& window) {
@@ -153,7 +162,7 @@ void OnEveryPage(QWidget* window, const std::function<void()>& check) {
 
 // The controls whose caption does not fit. A label is as wide as its text asks or wider; one that
 // is not sized to its text has a pixel to spare. A push button keeps 4 pixels free on each side of
-// its text, a radio button or check box is as wide as it asks.
+// its text, a radio button or check box is as wide as it asks, a field is as wide as its text.
 QStringList CutCaptions(const QWidget* window) {
   QStringList cut;
   for (const QWidget* widget : window->findChildren<QWidget*>()) {
@@ -168,6 +177,9 @@ QStringList CutCaptions(const QWidget* window) {
     } else if (auto* button = qobject_cast<const QPushButton*>(widget)) {
       if (button->fontMetrics().horizontalAdvance(button->text()) >= width - 8)
         cut << button->objectName() + " \"" + button->text() + "\"";
+    } else if (auto* field = qobject_cast<const QLineEdit*>(widget)) {
+      if (field->fontMetrics().horizontalAdvance(field->text()) > width)
+        cut << field->objectName() + " \"" + field->text() + "\"";
     } else if (qobject_cast<const QRadioButton*>(widget) || qobject_cast<const QCheckBox*>(widget)) {
       if (widget->sizeHint().width() > width)
         cut << widget->objectName() + " \"" + static_cast<const QAbstractButton*>(widget)->text() + "\"";
@@ -237,21 +249,55 @@ class WindowCatalogueTest : public QObject {
 
   // Every window in one list, each with the menu item that opens it, and the items all in the menu.
   void catalogueListsEveryWindow() {
+    const auto line = [](const char* window, const char* item, WindowCatalogue::Opening opening) {
+      return QStringLiteral("%1 %2 %3").arg(window, item ? item : "-").arg(int(opening));
+    };
     QStringList listed, expected;
     for (const WindowCatalogue::Window& row : WindowCatalogue::Windows())
-      listed << QString::fromLatin1(row.objectName) + " " + QString::fromLatin1(row.menuItem ? row.menuItem : "-");
-    for (const Look& look : kLooks)
-      expected << QString::fromLatin1(look.window) + " " + QString::fromLatin1(look.menuItem ? look.menuItem : "-");
+      listed << line(row.objectName, row.menuItem, row.opening);
+    for (const Look& look : kLooks) expected << line(look.window, look.menuItem, look.opening);
     QCOMPARE(listed, expected);
 
     MainWindow main;
     for (const WindowCatalogue::Window& row : WindowCatalogue::Windows()) {
-      if (!row.menuItem) {
-        QCOMPARE(row.opening, WindowCatalogue::Opening::MainWindow);
-        continue;
-      }
-      QVERIFY2(main.findChild<QAction*>(QLatin1String(row.menuItem)), row.menuItem);
+      QCOMPARE(!row.menuItem, !row.open);
+      if (row.menuItem) QVERIFY2(main.findChild<QAction*>(QLatin1String(row.menuItem)), row.menuItem);
     }
+  }
+
+  // The item opens its window: once at a time beside the others, or modally and freed at the end.
+  // (The SMD program's start is the main window test's.)
+  void menuItemOpensItsWindow_data() {
+    QTest::addColumn<QString>("name");
+    for (const Look& look : kLooks)
+      if (look.opening == kOnce || look.opening == kModal) QTest::newRow(look.window) << QString::fromLatin1(look.window);
+  }
+  void menuItemOpensItsWindow() {
+    QFETCH(QString, name);
+    const Look& look = LookOf(name);
+    MainWindow main;
+    main.show();
+    // A modal window is closed from its own event loop; the timer goes with this function.
+    QString modal;
+    QTimer closer;
+    closer.setSingleShot(true);
+    connect(&closer, &QTimer::timeout, [&modal] {
+      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        modal = dialog->objectName();
+        dialog->reject();
+      }
+    });
+    closer.start(0);
+    main.findChild<QAction*>(QLatin1String(look.menuItem))->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (look.opening == kModal) {
+      QCOMPARE(modal, name);
+      QCOMPARE(CountTopLevel(name), 0);
+      return;
+    }
+    QCOMPARE(modal, QString());
+    QWidget* opened = TopLevel(name);
+    QVERIFY(opened && opened->isVisible() && !opened->isModal());
   }
 
   void opensAsDesigned_data() { everyWindow(); }
@@ -323,11 +369,14 @@ class WindowCatalogueTest : public QObject {
 
   // The window opens with the focus where the form puts it, and Tab runs through the controls in
   // the form's order and comes round to it again.
-  void focusAndTabOrder_data() { everyWindow(); }
+  void focusAndTabOrder_data() {
+    QTest::addColumn<QString>("name");
+    for (const Look& look : kLooks)
+      if (look.firstFocus) QTest::newRow(look.window) << QString::fromLatin1(look.window);
+  }
   void focusAndTabOrder() {
     QFETCH(QString, name);
     const Look& look = LookOf(name);
-    if (!look.firstFocus) QSKIP("the form gives no focus order");
     open(true);
     QWidget* first = control(look.firstFocus);
     QCOMPARE(QApplication::focusWidget(), first);
