@@ -2,7 +2,7 @@
 
 #include <numbers>
 
-#include "framework/CheckedMath.h"
+#include "core/CheckedMath.h"
 #include "circuits/CircuitUnits.h"
 #include "framework/ChoiceLabels.h"
 #include "framework/Colours.h"

@@ -4,6 +4,7 @@
 
 #include <QColor>
 
+#include "core/FerriteRingCoil.h"
 #include "framework/CalcWindow.h"
 #include "ui_FerriteRingCoilWindow.h"
 
@@ -11,35 +12,20 @@ class FerriteRingCoilWindow : public CalcWindow {
   Q_OBJECT
 
  public:
-  // Lengths in millimetres, L in microhenries.
-  struct State {
-    double W = 0;      // turns
-    double M = 0;      // relative permeability of the ferrite
-    double Dn = 0;     // outer diameter
-    double Dv = 0;     // inner diameter
-    double H = 0;      // height of the ring
-    double L = 0;      // inductance
-    double S = 0;      // Dn + Dv
-    double Delta = 0;  // Dn - Dv
-    double g = 0;      // W^2 M H / (2500 L), for the two diameters
-    int SolvedField = 0;  // 1 W, 2 M, 3 Dn, 4 Dv, 5 H, 6 L
-  };
-  static State state;
-  static void ResetState() { state = State{}; }
+  // Kept for the class: a reopened window starts from what the last one left.
+  static inline FerriteRingCoil calculator;
+  static inline FerriteRingCoil::State& state = calculator.state;
+  static void ResetState() { state = FerriteRingCoil::State{}; }
 
   explicit FerriteRingCoilWindow(QWidget* parent = nullptr);
 
  protected:
-  void Answer() override;
+  void Answer() override { ShowOutcome(calculator.Answer(ReadEntry())); }
   void Clear() override;
+  // The rule label: its opening background when Dn > Dv holds, red when it does not.
+  void ShowStep(const Solver::Step& step) override;
 
  private:
-  // The first zero field computed from the other five, all positive; otherwise nothing.
-  void SolveZeroField();
-  // Whether all fields but `sought` are positive.
-  static bool OthersPositive(int sought);
-  static long double DiameterRatio();
-
   Ui::FerriteRingCoilWindow ui;
   QColor ruleKeptColour_;  // the label's background as the window opened
 };

@@ -2,6 +2,7 @@
 // Printed square spiral: the inductance of a flat square spiral from its turns, its inner and outer
 // sides and the width of its band of turns, with the rule on the inner side against the band width.
 
+#include "core/PrintedSpiral.h"
 #include "framework/CalcWindow.h"
 #include "ui_PrintedSpiralWindow.h"
 
@@ -13,11 +14,11 @@ class PrintedSpiralWindow : public CalcWindow {
 
  protected:
   // Every input is needed; the inductance goes to its own read-only field.
-  void Answer() override;
+  void Answer() override { ShowOutcome(PrintedSpiral::Answer(ReadEntry())); }
+  // The rule label's text and colour for r = Dв / b; at exactly 3.5 there is no step and it keeps
+  // what it shows.
+  void ShowStep(const Solver::Step& step) override;
 
  private:
-  // The rule label for r = Dв / b; at exactly 3.5 it keeps what it shows.
-  void ShowRatioRule(double r);
-
   Ui::PrintedSpiralWindow ui;
 };

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "colourcode/ColourBands.h"
+#include "core/ColourBands.h"
 
 class PictureBox;
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "colourcode/ColourCodeWindow.h"
-#include "colourcode/InductorCode.h"
+#include "core/InductorCode.h"
 
 class InductorColourCodeWindow : public ColourCodeWindow {
   Q_OBJECT

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "colourcode/ColourCodeWindow.h"
-#include "colourcode/ResistorCode.h"
+#include "core/ResistorCode.h"
 
 class QButtonGroup;
 

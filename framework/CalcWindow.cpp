@@ -6,14 +6,17 @@
 #include <QEvent>
 #include <QPushButton>
 
-#include "framework/CheckedMath.h"
+#include "core/CheckedMath.h"
 #include "framework/Colours.h"
 #include "framework/LeftClick.h"
 #include "framework/MessageBoxes.h"
 #include "framework/NumberInput.h"
+#include "framework/ResultPaste.h"
 #include "framework/UnitSelector.h"
 
-CalcWindow::CalcWindow(int& solvedField, QWidget* parent) : FormWindow(parent), solvedField_(solvedField) {}
+CalcWindow::CalcWindow(int& solvedField, QWidget* parent) : FormWindow(parent), solvedField_(solvedField) {
+  solvedField_ = 0;
+}
 
 CalcWindow::CalcWindow(QWidget* parent) : FormWindow(parent), solvedField_(noSolvedField_) {}
 
@@ -26,7 +29,7 @@ void CalcWindow::AddField(QLineEdit* field, int number) {
   Colours::SetFieldColour(field, Colours::Field::Window);
   field->setProperty("fieldNumber", number);
   field->installEventFilter(this);
-  connect(field, &QLineEdit::textEdited, this, [this, field] { FilterUserEdit(field); });
+  ResultPaste::FilterEditsKeepingPastedResults(field);
 }
 
 void CalcWindow::AddFields(std::initializer_list<QLineEdit*> fields) {
@@ -34,12 +37,16 @@ void CalcWindow::AddFields(std::initializer_list<QLineEdit*> fields) {
   for (QLineEdit* field : fields) AddField(field, ++number);
 }
 
-void CalcWindow::AddOutputField(QLineEdit* field) {
+void CalcWindow::AddOutputField(QLineEdit* field, int number) {
   field->setReadOnly(true);
-  connect(field, &QLineEdit::textEdited, this, [this, field] { FilterUserEdit(field); });
+  if (number != 0) outputs_.insert(number, field);
+  connect(field, &QLineEdit::textEdited, field, [field] { NumberInput::FilterFieldEdit(field); });
 }
 
-void CalcWindow::AddUnitSelector(QComboBox* selector) { UnitSelector::Install(selector); }
+void CalcWindow::AddUnitSelector(QComboBox* selector) {
+  UnitSelector::Install(selector);
+  unitSelectors_.append(selector);
+}
 
 void CalcWindow::ConnectButtons(QPushButton* answer, QPushButton* clear) {
   ConnectAnswerButton(answer);
@@ -48,15 +55,6 @@ void CalcWindow::ConnectButtons(QPushButton* answer, QPushButton* clear) {
 
 void CalcWindow::ConnectAnswerButton(QPushButton* answer) {
   connect(answer, &QPushButton::clicked, this, &CalcWindow::RunAnswer);
-}
-
-// Only user edits pass the filter (textEdited is not raised by setText), so results such as
-// "2,5281E-7" keep their exponent. The caret keeps its character index, clipped to the new length.
-void CalcWindow::FilterUserEdit(QLineEdit* field) {
-  const int caret = field->cursorPosition();
-  const QString filtered = NumberInput::FilteredFieldText(field->text());
-  if (filtered != field->text()) field->setText(filtered);
-  field->setCursorPosition(qMin(caret, int(filtered.size())));
 }
 
 bool CalcWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -97,6 +95,44 @@ void CalcWindow::BlankFieldsToZero() {
 void CalcWindow::ResetSolvedField() {
   if (QLineEdit* solved = Field(solvedField_)) solved->setText(QStringLiteral("0"));
 }
+
+Solver::Entry CalcWindow::ReadEntry() const {
+  Solver::Entry entry;
+  entry.separator = NumberInput::DecimalSeparator();
+  const int count = fields_.isEmpty() ? 0 : fields_.lastKey();
+  for (int number = 1; number <= count; ++number) {
+    const QLineEdit* field = fields_.value(number);
+    entry.fields.push_back(field ? field->text().toStdU16String() : std::u16string());
+  }
+  for (QComboBox* selector : unitSelectors_) {
+    UnitSelector::RestoreUnmatchedText(selector);
+    entry.units.push_back(selector->currentText().toStdU16String());
+  }
+  return entry;
+}
+
+void CalcWindow::ShowOutcome(const Solver::Outcome& outcome) {
+  using Kind = Solver::Step::Kind;
+  for (const Solver::Step& step : outcome.steps) {
+    QLineEdit* field = fields_.value(step.target, outputs_.value(step.target));
+    if (!field) {
+      ShowStep(step);
+    } else if (step.kind == Kind::Zero) {
+      field->setText(QStringLiteral("0"));
+    } else if (step.kind == Kind::Result) {
+      ShowResult(field, step.value);
+    } else if (step.kind == Kind::Value) {
+      field->setText(NumberInput::NumberToText(step.value));
+    } else if (step.kind == Kind::Yellow) {
+      Colours::SetFieldColour(field, Colours::Field::Yellow);
+    } else {
+      ShowStep(step);
+    }
+  }
+  if (outcome.failure) MessageBoxes::ShowError(this, QString::fromStdString(outcome.failure->message));
+}
+
+void CalcWindow::ShowStep(const Solver::Step&) {}
 
 double CalcWindow::Value(const QLineEdit* field) { return Checked::Store(NumberInput::TextToNumber(field->text())); }
 

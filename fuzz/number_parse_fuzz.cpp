@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "framework/CheckedMath.h"
-#include "framework/NumberText.h"
+#include "core/CheckedMath.h"
+#include "core/NumberText.h"
 #include "support/FuzzInput.h"
 
 namespace {

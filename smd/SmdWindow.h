@@ -3,7 +3,7 @@
 // code that marks it exactly; both directions follow each keystroke.
 
 #include "framework/FormWindow.h"
-#include "smd/SmdCode.h"
+#include "core/SmdCode.h"
 #include "ui_SmdWindow.h"
 
 class SmdWindow : public FormWindow {
@@ -16,7 +16,6 @@ class SmdWindow : public FormWindow {
   SmdCode::Part ChosenPart() const;
   void SwitchPart();
   void ShowReading();
-  void FilterValueEdit();
   void ShowMarkings();
 
   Ui::SmdWindow ui;

@@ -1,7 +1,7 @@
 // The low-pass and high-pass filter windows, one suite over both: how they open, the six formulas of
-// each in both modes and three shapes with their round trips, the silent stops, the mode and shape
-// switches with their units and pictures, the click rule, and the class-wide solved field against
-// the per-window mode and shape. Each row names its filter; what the two windows share in code the
+// each in both modes and three shapes with their round trips, the RC corner under both separators,
+// the silent stops, the mode and shape switches with their units and pictures, the click rule, and a
+// new window that starts in LC, Г with nothing solved. Each row names its filter; what the two windows share in code the
 // low-pass rows test once. The look they share with every window is checked in the window catalogue
 // test.
 //
@@ -143,13 +143,13 @@ class FilterSectionTest : public QObject {
     Row(kLowPass, "LC C below 1E-4") << "LC" << 0 << QStringList{"L", "1", "F", "1"}
                                      << QStringList{"L", "Гн", "F", "гГц"} << "C" << 1 << "1,01321183642338E-7";
     Row(kLowPass, "RC Г F") << "RC" << 0 << QStringList{"C", "1", "R", "1"} << QStringList{} << "F" << 6
-                            << "0,318309886183791";
+                            << "0,159154943091895";
     Row(kLowPass, "RC П F in Ohm, nF") << "RC" << 2 << QStringList{"C", "10", "R", "470"}
                                        << QStringList{"C", "нФ", "R", "Ом"} << "F" << 6 << "33,8627538493394";
     Row(kLowPass, "RC Г R in MOhm, pF") << "RC" << 0 << QStringList{"C", "47", "F", "3,3"}
-                                        << QStringList{"C", "пФ", "R", "мОм"} << "R" << 5 << "2,05228811208118";
+                                        << QStringList{"C", "пФ", "R", "мОм"} << "R" << 5 << "1,02614405604059";
     Row(kLowPass, "RC Г C with F in MHz") << "RC" << 0 << QStringList{"R", "2,7", "F", "0,5"}
-                                          << QStringList{"F", "мГц"} << "C" << 4 << "0,000235785100876882";
+                                          << QStringList{"F", "мГц"} << "C" << 4 << "0,000117892550438441";
     Row(kLowPass, "no zero field") << "LC" << 0 << QStringList{"C", "1", "L", "1", "F", "1"} << QStringList{} << ""
                                    << 0 << "";
 
@@ -165,11 +165,11 @@ class FilterSectionTest : public QObject {
     Row(kHighPass, "LC C below 1E-4") << "LC" << 0 << QStringList{"L", "1", "F", "1"}
                                       << QStringList{"L", "Гн", "F", "гГц"} << "C" << 1 << "6,33257397764611E-9";
     Row(kHighPass, "RC П F in Ohm, nF") << "RC" << 2 << QStringList{"C", "10", "R", "470"}
-                                        << QStringList{"C", "нФ", "R", "Ом"} << "F" << 6 << "135,451015397358";
+                                        << QStringList{"C", "нФ", "R", "Ом"} << "F" << 6 << "33,8627538493394";
     Row(kHighPass, "RC Г R in MOhm, pF") << "RC" << 0 << QStringList{"C", "47", "F", "3,3"}
-                                         << QStringList{"C", "пФ", "R", "мОм"} << "R" << 5 << "2,05228811208118";
+                                         << QStringList{"C", "пФ", "R", "мОм"} << "R" << 5 << "1,02614405604059";
     Row(kHighPass, "RC Т C with F in MHz") << "RC" << 1 << QStringList{"R", "2,7", "F", "0,5"}
-                                           << QStringList{"F", "мГц"} << "C" << 4 << "0,000471570201753764";
+                                           << QStringList{"F", "мГц"} << "C" << 4 << "0,000117892550438441";
     Row(kHighPass, "LC: C and L zero") << "LC" << 0 << QStringList{"F", "5"} << QStringList{} << "" << 0 << "";
     Row(kHighPass, "RC: blank F") << "RC" << 0 << QStringList{"C", "5", "F", ""} << QStringList{} << "" << 0 << "";
   }
@@ -193,9 +193,9 @@ class FilterSectionTest : public QObject {
   }
 
   // A section is one relation in every shape: the capacitance computed for a cut-off frequency, typed
-  // back, gives that frequency, and with the frequency the inductance or resistance. Т and П split
-  // the element they have twice, so their C is half the Г value in a low-pass section and twice the
-  // Г value in a high-pass one.
+  // back, gives that frequency, and with the frequency the inductance or resistance. In LC, Т and П
+  // split the element they have twice, so their C is half the Г value in a low-pass section and twice
+  // the Г value in a high-pass one; RC has one corner in every shape.
   void roundTripsReturnTheFirstInput_data() {
     FilterColumn();
     QTest::addColumn<QString>("mode");
@@ -206,15 +206,15 @@ class FilterSectionTest : public QObject {
     Row(kLowPass, "LC Г") << "LC" << 0 << "101321,183642338" << "0,999999999999999" << "0,999999999999998";
     Row(kLowPass, "LC Т") << "LC" << 1 << "50660,5918211689" << "1" << "1";
     Row(kLowPass, "LC П") << "LC" << 2 << "50660,5918211689" << "1" << "1";
-    Row(kLowPass, "RC Г") << "RC" << 0 << "0,318309886183791" << "0,999999999999999" << "0,999999999999999";
+    Row(kLowPass, "RC Г") << "RC" << 0 << "0,159154943091895" << "1" << "1";
     Row(kLowPass, "RC Т") << "RC" << 1 << "0,159154943091895" << "1" << "1";
     Row(kLowPass, "RC П") << "RC" << 2 << "0,159154943091895" << "1" << "1";
     Row(kHighPass, "LC Г") << "LC" << 0 << "6332,57397764611" << "1" << "1";
     Row(kHighPass, "LC Т") << "LC" << 1 << "12665,1479552922" << "1" << "1";
     Row(kHighPass, "LC П") << "LC" << 2 << "12665,1479552922" << "1" << "1";
-    Row(kHighPass, "RC Г") << "RC" << 0 << "0,318309886183791" << "0,999999999999999" << "0,999999999999999";
-    Row(kHighPass, "RC Т") << "RC" << 1 << "0,636619772367581" << "1" << "1";
-    Row(kHighPass, "RC П") << "RC" << 2 << "0,636619772367581" << "1" << "1";
+    Row(kHighPass, "RC Г") << "RC" << 0 << "0,159154943091895" << "1" << "1";
+    Row(kHighPass, "RC Т") << "RC" << 1 << "0,159154943091895" << "1" << "1";
+    Row(kHighPass, "RC П") << "RC" << 2 << "0,159154943091895" << "1" << "1";
   }
 
   void roundTripsReturnTheFirstInput() {
@@ -236,6 +236,44 @@ class FilterSectionTest : public QObject {
     d.solve(mode, shape, {"C", capacitance, "F", "1"});
     QCOMPARE(d.field(other)->text(), element);
     QCOMPARE(d.yellowQuantities(), QStringList{other});
+  }
+
+  // The RC corner f = 1 / (2 pi R C), the same in both windows and every shape: R in кОм, C in мкФ
+  // and F in кГц, each of the three solved from the other two of one row (worked out with python3).
+  void rcCornerIsOneOverTwoPiRC_data() {
+    FilterColumn();
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<QStringList>("corner");  // R, C and F as written with ","
+    const QStringList corners[] = {{"1", "0,1", "1,59154943091895"},
+                                   {"1", "0,159154943091895", "1"},
+                                   {"0,159154943091895", "1", "1"}};
+    const char* shapes[] = {"Г", "Т", "П"};
+    for (const FilterSection* filter : {&kLowPass, &kHighPass})
+      for (const QChar separator : {QChar(u','), QChar(u'.')})
+        for (int shape = 0; shape < 3; ++shape)
+          for (const QStringList& corner : corners) {
+            const QString tag = QStringLiteral("%1 %2, '%3'").arg(QString::fromUtf8(shapes[shape]), corner.join(" / "), separator);
+            Row(*filter, qPrintable(tag)) << separator << shape << corner;
+          }
+  }
+
+  void rcCornerIsOneOverTwoPiRC() {
+    QFETCH(QChar, separator);
+    QFETCH(int, shape);
+    QFETCH(QStringList, corner);
+    NumberInput::SetDecimalSeparator(separator.unicode());
+    corner.replaceInStrings(",", separator);
+    const QStringList quantities{"R", "C", "F"};
+    for (int sought = 0; sought < 3; ++sought) {
+      QStringList typed;
+      for (int k = 0; k < 3; ++k)
+        if (k != sought) typed << quantities[k] << corner[k];
+      d.clear();
+      d.solve("RC", shape, typed);
+      QCOMPARE(d.yellowQuantities(), QStringList{quantities[sought]});
+      for (int k = 0; k < 3; ++k) QCOMPARE(d.field(quantities[k])->text(), corner[k]);
+    }
   }
 
   // A sought field whose inputs are not both positive stops the press: nothing turns yellow, blanks
@@ -267,7 +305,7 @@ class FilterSectionTest : public QObject {
   void theOtherModesFieldIsIgnored() {
     Erase(d.field("L"));
     d.solve("RC", 0, {"R", "1", "F", "1"});
-    QCOMPARE(d.texts(), QStringList({"0,318309886183791", "0", "1", "1"}));
+    QCOMPARE(d.texts(), QStringList({"0,159154943091895", "0", "1", "1"}));
     QCOMPARE(solved(), 4);
   }
 
@@ -354,7 +392,7 @@ class FilterSectionTest : public QObject {
     QTest::addColumn<QString>("clicked");
     QTest::addColumn<bool>("autoErase");
     QTest::addColumn<QStringList>("texts");  // C, L, F, R after the click
-    const QString pi2 = "101321,183642338", inversePi = "0,318309886183791";
+    const QString pi2 = "101321,183642338", inverseTwoPi = "0,159154943091895";
     Row(kLowPass, "C solved, C clicked") << "LC" << QStringList{"L", "1", "F", "1"} << "LC" << "C" << true
                                          << QStringList{pi2, "1", "1", "0"};
     Row(kLowPass, "C solved, L clicked") << "LC" << QStringList{"L", "1", "F", "1"} << "LC" << "L" << false
@@ -366,15 +404,15 @@ class FilterSectionTest : public QObject {
     Row(kLowPass, "L solved, C clicked in RC") << "LC" << QStringList{"C", "1", "F", "1"} << "RC" << "C" << false
                                                << QStringList{"1", "0", "1", "0"};
     Row(kLowPass, "RC C solved, L clicked in LC") << "RC" << QStringList{"R", "1", "F", "1"} << "LC" << "L" << true
-                                                  << QStringList{inversePi, "", "1", "1"};
+                                                  << QStringList{inverseTwoPi, "", "1", "1"};
     Row(kLowPass, "RC C solved, C clicked") << "RC" << QStringList{"R", "1", "F", "1"} << "RC" << "C" << true
-                                            << QStringList{inversePi, "0", "1", "1"};
+                                            << QStringList{inverseTwoPi, "0", "1", "1"};
     Row(kLowPass, "R solved, L clicked in LC") << "RC" << QStringList{"C", "1", "F", "1"} << "LC" << "L" << false
-                                               << QStringList{"1", "0", "1", inversePi};
+                                               << QStringList{"1", "0", "1", inverseTwoPi};
     Row(kLowPass, "R solved, F clicked") << "RC" << QStringList{"C", "1", "F", "1"} << "RC" << "F" << false
                                          << QStringList{"1", "0", "1", "0"};
     Row(kLowPass, "RC F solved, F clicked") << "RC" << QStringList{"C", "1", "R", "1"} << "RC" << "F" << true
-                                            << QStringList{"1", "0", inversePi, "1"};
+                                            << QStringList{"1", "0", inverseTwoPi, "1"};
     Row(kLowPass, "RC F solved, R clicked") << "RC" << QStringList{"C", "1", "R", "1"} << "RC" << "R" << false
                                             << QStringList{"1", "0", "0", "1"};
   }
@@ -398,10 +436,10 @@ class FilterSectionTest : public QObject {
     QCOMPARE(solved(), marker);
   }
 
-  // The solved field is the class's, mode and shape the window's: a new window starts in LC, Г, and
-  // its first press still puts back the field the last window computed.
-  void solvedFieldOutlivesTheWindow_data() { Filters({&kLowPass}); }
-  void solvedFieldOutlivesTheWindow() {
+  // Mode and shape are the window's and a new window has nothing solved: it starts in LC, Г, and the
+  // field that the last window computed is an input like any other.
+  void newWindowStartsAfresh_data() { Filters({&kLowPass}); }
+  void newWindowStartsAfresh() {
     d.solve("RC", 1, {"C", "1", "R", "1"});
     QCOMPARE(solved(), 6);
     d.reopen();
@@ -412,47 +450,41 @@ class FilterSectionTest : public QObject {
     QCOMPARE(d.combo("C")->currentText(), QString("пФ"));
     QCOMPARE(d.texts(), QStringList({"0", "0", "0", "0"}));
     QCOMPARE(d.yellowQuantities(), QStringList{});
+    QCOMPARE(solved(), 0);
 
-    d.enter("C", "1");
     d.enter("L", "1");
-    d.enter("F", "7");
+    d.enter("F", "1");
     d.answer();
-    QCOMPARE(d.field("F")->text(), QString("318,309886183791"));
-    QCOMPARE(d.yellowQuantities(), QStringList{"F"});
-    QCOMPARE(solved(), 3);
+    QCOMPARE(d.texts(), QStringList({"101321,183642338", "1", "1", "0"}));
+    QCOMPARE(d.yellowQuantities(), QStringList{"C"});
+    QCOMPARE(solved(), 1);
 
+    // A click in the next window puts back nothing of what this one computed.
     d.reopen();
-    Click(d.field("C"));
-    QCOMPARE(d.texts(), QStringList({"0", "0", "0", "0"}));
     d.enter("C", "1");
     d.enter("L", "1");
     d.enter("F", "7");
     Click(d.field("L"));
-    QCOMPARE(d.field("F")->text(), QString("0"));
+    QCOMPARE(d.texts(), QStringList({"1", "1", "7", "0"}));
   }
 
-  // The RC result recorded by the class is put back by the first press of a new window in LC, Г: the
-  // capacitance typed there turns into "0", and that press stops.
-  void rcResultIsPutBackInANewWindow_data() { Filters({&kHighPass}); }
-  void rcResultIsPutBackInANewWindow() {
+  // A new window starts in LC, Г with nothing solved: the capacitance that the last window computed
+  // in RC is an input now, and the press computes the frequency.
+  void oldRcResultIsAnInputInANewWindow_data() { Filters({&kHighPass}); }
+  void oldRcResultIsAnInputInANewWindow() {
     d.solve("RC", 1, {"R", "1", "F", "1"});
     QCOMPARE(solved(), 4);
     d.reopen();
     QCOMPARE(d.schematic()->resourceName(), QString("PIC7"));
     QCOMPARE(d.window->windowTitle(), QString("Фильтр ВЧ (LC)."));
     QVERIFY(d.control<QRadioButton>("RadioButton1")->isChecked());
+    QCOMPARE(solved(), 0);
     d.enter("C", "1");
     d.enter("L", "1");
     d.answer();
-    QCOMPARE(d.texts(), QStringList({"0", "1", "0", "0"}));
-    QCOMPARE(d.yellowQuantities(), QStringList{});
-    QCOMPARE(solved(), 4);
-
-    d.enter("F", "1");
-    d.answer();
-    QCOMPARE(d.field("C")->text(), QString("6332,57397764611"));
-    QCOMPARE(d.yellowQuantities(), QStringList{"C"});
-    QCOMPARE(solved(), 1);
+    QCOMPARE(d.texts(), QStringList({"1", "1", "79,5774715459477", "0"}));
+    QCOMPARE(d.yellowQuantities(), QStringList{"F"});
+    QCOMPARE(solved(), 3);
   }
 
   // The old result is put back first, so a new unit shows the same capacitance in it.

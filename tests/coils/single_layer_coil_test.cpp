@@ -9,7 +9,7 @@
 
 #include "coils/SingleLayerCoilWindow.h"
 #include "framework/Colours.h"
-#include "framework/NumberText.h"
+#include "core/NumberText.h"
 #include "framework/NumberInput.h"
 #include "support/TestSupport.h"
 #include "support/WindowDriver.h"

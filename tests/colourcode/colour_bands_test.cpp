@@ -3,7 +3,7 @@
 
 #include <QTest>
 
-#include "colourcode/ColourBands.h"
+#include "core/ColourBands.h"
 
 using namespace ColourBands;
 

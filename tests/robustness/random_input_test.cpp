@@ -34,7 +34,7 @@
 #include "framework/Colours.h"
 #include "framework/MessageBoxes.h"
 #include "framework/NumberInput.h"
-#include "framework/NumberText.h"
+#include "core/NumberText.h"
 #include "shell/MainWindow.h"
 #include "support/ProgramWindows.h"
 

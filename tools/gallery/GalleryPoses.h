@@ -61,18 +61,23 @@ inline constexpr GalleryPose kMultiLayerPoses[] = {
 inline constexpr GalleryPose kSpiralPoses[] = {
     {"warning", {}, {{"Edit1", "10"}, {"Edit2", "20"}, {"Edit3", "30"}, {"Edit4", "5"}}, "Button1"},
 };
-// The second tab and the balloon, each on a window of its own.
+// The second tab, the balloon and a value field that no further typing can make a value, each on a
+// window of its own.
 inline constexpr GalleryPose kResistorCodePoses[] = {
     {"tab2", {}, {}, nullptr, ColourCodeShots::ResistorWriting},
     {"hint", {}, {}, nullptr, ColourCodeShots::ResistorHint},
+    {"dead-end", {}, {}, nullptr, ColourCodeShots::ResistorDeadEnd},
 };
 inline constexpr GalleryPose kInductorCodePoses[] = {
     {"tab2", {}, {}, nullptr, ColourCodeShots::InductorWriting},
     {"hint", {}, {}, nullptr, ColourCodeShots::InductorHint},
+    {"too-many", {}, {}, nullptr, ColourCodeShots::InductorTooMany},
 };
-// The longest result texts: a code read in the R form and a value in all schemes.
+// The longest result texts: a code read in the R form and a value in all schemes; a code that two
+// schemes read, with a value in gigaohms.
 inline constexpr GalleryPose kSmdPoses[] = {
     {"filled", {}, {{"Edit1", "4R75"}, {"Edit2", "4,75"}}},
+    {"two-readings", {}, {{"Edit1", "96R"}, {"Edit2", "0"}}},
 };
 
 inline constexpr GalleryPoses kGalleryPoses[] = {

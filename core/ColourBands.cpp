@@ -1,8 +1,8 @@
-#include "colourcode/ColourBands.h"
+#include "core/ColourBands.h"
 
 #include <array>
 
-#include "framework/NumberText.h"
+#include "core/NumberText.h"
 
 namespace ColourBands {
 namespace {

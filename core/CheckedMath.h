@@ -10,32 +10,39 @@
 
 namespace Checked {
 
+// The kinds of error that end an answer.
+enum class ErrorKind { DivisionByZero, Overflow, InvalidOperation, NotANumberText };
+
 // An error that ends an answer with a message box; what() is the box's UTF-8 text.
 class CalcError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  CalcError(ErrorKind kind, const std::string& text) : std::runtime_error(text), kind_(kind) {}
+  ErrorKind kind() const { return kind_; }
+
+ private:
+  ErrorKind kind_;
 };
 
 class DivisionByZero : public CalcError {
  public:
-  DivisionByZero() : CalcError("Floating point division by zero.") {}
+  DivisionByZero() : CalcError(ErrorKind::DivisionByZero, "Floating point division by zero.") {}
 };
 
 class Overflow : public CalcError {
  public:
-  Overflow() : CalcError("Floating point overflow.") {}
+  Overflow() : CalcError(ErrorKind::Overflow, "Floating point overflow.") {}
 };
 
 class InvalidOperation : public CalcError {
  public:
-  InvalidOperation() : CalcError("Invalid floating point operation.") {}
+  InvalidOperation() : CalcError(ErrorKind::InvalidOperation, "Invalid floating point operation.") {}
 };
 
-// A text that is no number, or one beyond the extended range.
+// A text that is no number, or one beyond the extended range; `text` in UTF-8.
 class NotANumberText : public CalcError {
  public:
   explicit NotANumberText(const std::string& text)
-      : CalcError("'" + text + "' is not a valid floating point value.") {}
+      : CalcError(ErrorKind::NotANumberText, "'" + text + "' is not a valid floating point value.") {}
 };
 
 // An extended intermediate that has left the finite range is an overflow (or invalid, for NaN).

@@ -1,0 +1,124 @@
+#include "cli/ValueText.h"
+
+#include <array>
+
+namespace ValueText {
+
+namespace {
+
+struct Prefix {
+  std::u16string_view letters;
+  int exponent;
+};
+
+// Longer prefixes first, so that "мк" is micro before "м" is milli.
+constexpr std::array kPrefixes = {
+    Prefix{u"мк", -6}, Prefix{u"p", -12}, Prefix{u"п", -12}, Prefix{u"n", -9}, Prefix{u"н", -9},
+    Prefix{u"u", -6},  Prefix{u"µ", -6},  Prefix{u"μ", -6},  Prefix{u"m", -3}, Prefix{u"м", -3},
+    Prefix{u"k", 3},   Prefix{u"к", 3},   Prefix{u"M", 6},   Prefix{u"М", 6},  Prefix{u"G", 9},
+    Prefix{u"Г", 9},
+};
+
+bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// The length of the number at the start of `text`: digits with at most one separator, then an optional
+// exponent "E", sign, digits. 0 when it starts with no number.
+std::size_t NumberLength(std::u16string_view text) {
+  std::size_t i = 0, digits = 0;
+  bool separator = false;
+  for (; i < text.size(); ++i) {
+    if (IsDigit(text[i])) {
+      ++digits;
+    } else if ((text[i] == u',' || text[i] == u'.') && !separator) {
+      separator = true;
+    } else {
+      break;
+    }
+  }
+  if (digits == 0) return 0;
+  if (i < text.size() && (text[i] == u'E' || text[i] == u'e')) {
+    std::size_t j = i + 1;
+    if (j < text.size() && (text[j] == u'+' || text[j] == u'-')) ++j;
+    const std::size_t start = j;
+    while (j < text.size() && IsDigit(text[j])) ++j;
+    if (j > start) i = j;
+  }
+  return i;
+}
+
+bool IsSymbol(std::u16string_view rest, const std::vector<std::u16string_view>& symbols) {
+  for (std::u16string_view symbol : symbols)
+    if (rest == symbol) return true;
+  return false;
+}
+
+}  // namespace
+
+std::optional<Value> Read(std::u16string_view text, const std::vector<std::u16string_view>& symbols) {
+  const std::size_t length = NumberLength(text);
+  if (length == 0) return std::nullopt;
+  Value value;
+  for (char16_t c : text.substr(0, length)) value.number.push_back(c == u'.' ? u',' : c);
+  const std::u16string_view rest = text.substr(length);
+  if (rest.empty()) return value;
+  if (IsSymbol(rest, symbols)) {
+    value.prefixed = true;
+    return value;
+  }
+  for (const Prefix& prefix : kPrefixes) {
+    if (rest.substr(0, prefix.letters.size()) != prefix.letters) continue;
+    const std::u16string_view unit = rest.substr(prefix.letters.size());
+    if (!unit.empty() && !IsSymbol(unit, symbols)) continue;
+    value.exponent = prefix.exponent;
+    value.prefixed = true;
+    return value;
+  }
+  return std::nullopt;
+}
+
+std::u16string Shifted(const std::u16string& number, int shift) {
+  if (shift == 0) return number;
+  std::u16string mantissa = number;
+  long exponent = 0;
+  const std::size_t e = mantissa.find_first_of(u"Ee");
+  if (e != std::u16string::npos) {
+    std::string digits;
+    for (char16_t c : mantissa.substr(e + 1)) digits.push_back(char(c));
+    exponent = std::stol(digits);
+    mantissa.resize(e);
+  }
+  const std::string total = std::to_string(exponent + shift);
+  return mantissa + u'E' + std::u16string(total.begin(), total.end());
+}
+
+std::u16string FromUtf8(std::string_view text) {
+  std::u16string result;
+  for (std::size_t i = 0; i < text.size();) {
+    const unsigned char lead = text[i];
+    char32_t c = 0xFFFD;
+    int length = 1;
+    if (lead < 0x80) {
+      c = lead;
+    } else if ((lead >> 5) == 0x6 && i + 1 < text.size()) {
+      c = ((lead & 0x1F) << 6) | (text[i + 1] & 0x3F);
+      length = 2;
+    } else if ((lead >> 4) == 0xE && i + 2 < text.size()) {
+      c = ((lead & 0x0F) << 12) | ((text[i + 1] & 0x3F) << 6) | (text[i + 2] & 0x3F);
+      length = 3;
+    } else if ((lead >> 3) == 0x1E && i + 3 < text.size()) {
+      c = ((lead & 0x07) << 18) | ((text[i + 1] & 0x3F) << 12) | ((text[i + 2] & 0x3F) << 6) | (text[i + 3] & 0x3F);
+      length = 4;
+    }
+    i += length;
+    if (c >= 0x10000) {
+      c -= 0x10000;
+      result.push_back(char16_t(0xD800 + (c >> 10)));
+      result.push_back(char16_t(0xDC00 + (c & 0x3FF)));
+    } else {
+      result.push_back(char16_t(c));
+    }
+  }
+  return result;
+}
+
+}  // namespace ValueText

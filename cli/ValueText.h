@@ -1,0 +1,29 @@
+#pragma once
+// A value as a command line writes it: a number with either decimal separator and an optional
+// exponent, then an optional SI prefix in Latin or Russian letters and the unit's symbol
+// ("100p", "100pF", "100пФ", "0,1u", "4,7k", "1E-3").
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ValueText {
+
+struct Value {
+  std::u16string number;  // the number as typed, with ',' as its separator
+  int exponent = 0;       // the power of ten of the prefix (p -12 ... G 9), 0 without one
+  bool prefixed = false;  // a prefix (or a unit symbol) was written
+};
+
+// Reads `text`, accepting any of `symbols` (e.g. "F", "Ф") after the prefix. Nothing for a text that is
+// no value.
+std::optional<Value> Read(std::u16string_view text, const std::vector<std::u16string_view>& symbols);
+
+// The number text moved by `shift` powers of ten, exactly (the exponent is rewritten, the digits kept).
+std::u16string Shifted(const std::u16string& number, int shift);
+
+// UTF-8 to UTF-16 for the arguments of main().
+std::u16string FromUtf8(std::string_view text);
+
+}  // namespace ValueText
