@@ -17,7 +17,7 @@
 #include "support/WindowDriver.h"
 
 // What tells the two filter windows apart for a test.
-struct FilterSection {
+struct FilterWindowKind {
   const char* name;  // "low-pass", the filter column of the test rows
   FilterSectionWindow* (*make)();
   void (*resetState)();
@@ -33,12 +33,12 @@ class FilterSectionDriver : public TestSupport::WindowDriver<FilterSectionWindow
   FilterSectionDriver() : Base(4, QStringLiteral("Edit%1"), Base::Shown::Active) {}
 
   // From program start: the section's class-wide state and auto-erase reset, a fresh window.
-  void start(const FilterSection& section) {
+  void start(const FilterWindowKind& section) {
     section_ = &section;
     makeWindowsWith(section.make, section.resetState);
     Base::start();
   }
-  const FilterSection& section() const { return *section_; }
+  const FilterWindowKind& section() const { return *section_; }
 
   using Base::enter;
   using Base::field;
@@ -83,5 +83,5 @@ class FilterSectionDriver : public TestSupport::WindowDriver<FilterSectionWindow
   }
 
  private:
-  const FilterSection* section_ = nullptr;
+  const FilterWindowKind* section_ = nullptr;
 };

@@ -1,9 +1,9 @@
 // The low-pass and high-pass filter windows, one suite over both: how they open, the six formulas of
 // each in both modes and three shapes with their round trips, the RC corner under both separators,
-// the silent stops, the mode and shape switches with their units and pictures, the click rule, and a
-// new window that starts in LC, Г with nothing solved. Each row names its filter; what the two windows share in code the
-// low-pass rows test once. The look they share with every window is checked in the window catalogue
-// test.
+// the silent stops, the mode and shape switches with their units and pictures, the click rule, and
+// a new window that starts in LC, Г with nothing solved. Each row names its filter; what the two
+// windows share in code the low-pass rows test once. The look they share with every window is
+// checked in the window catalogue test.
 //
 // Expected numbers were worked out apart from the program, with 40-digit arithmetic on the typed
 // doubles, then stored as a double and written with fifteen significant digits.
@@ -24,23 +24,25 @@ FilterSectionWindow* Make() {
   return new W();
 }
 
-const FilterSection kLowPass{"low-pass", Make<LowPassFilterWindow>, LowPassFilterWindow::ResetState, "Label4",
-                             "Label5", {"Фильтр НЧ (LC).", "Фильтр НЧ (RC)."}};
-const FilterSection kHighPass{"high-pass", Make<HighPassFilterWindow>, HighPassFilterWindow::ResetState, "Label5",
-                              "Label6", {"Фильтр ВЧ (LC).", "Фильтр ВЧ (RC)."}};
+const FilterWindowKind kLowPass{"low-pass", Make<LowPassFilterWindow>, LowPassFilterWindow::ResetState,
+                                "Label4", "Label5", {"Фильтр НЧ (LC).", "Фильтр НЧ (RC)."}};
+const FilterWindowKind kHighPass{"high-pass", Make<HighPassFilterWindow>, HighPassFilterWindow::ResetState,
+                                 "Label5", "Label6", {"Фильтр ВЧ (LC).", "Фильтр ВЧ (RC)."}};
 
-const FilterSection& Named(const QString& name) { return name == QLatin1String(kLowPass.name) ? kLowPass : kHighPass; }
+const FilterWindowKind& Named(const QString& name) {
+  return name == QLatin1String(kLowPass.name) ? kLowPass : kHighPass;
+}
 
 // The filter column, first in every table.
 void FilterColumn() { QTest::addColumn<QString>("filter"); }
 // A row of the filter; its tag begins with the filter's name.
-QTestData& Row(const FilterSection& filter, const char* tag) {
+QTestData& Row(const FilterWindowKind& filter, const char* tag) {
   return QTest::addRow("%s: %s", filter.name, tag) << QString::fromLatin1(filter.name);
 }
 // A table with the filter column only.
-void Filters(std::initializer_list<const FilterSection*> filters) {
+void Filters(std::initializer_list<const FilterWindowKind*> filters) {
   FilterColumn();
-  for (const FilterSection* filter : filters) QTest::newRow(filter->name) << QString::fromLatin1(filter->name);
+  for (const FilterWindowKind* filter : filters) QTest::newRow(filter->name) << QString::fromLatin1(filter->name);
 }
 
 }  // namespace
@@ -249,11 +251,12 @@ class FilterSectionTest : public QObject {
                                    {"1", "0,159154943091895", "1"},
                                    {"0,159154943091895", "1", "1"}};
     const char* shapes[] = {"Г", "Т", "П"};
-    for (const FilterSection* filter : {&kLowPass, &kHighPass})
+    for (const FilterWindowKind* filter : {&kLowPass, &kHighPass})
       for (const QChar separator : {QChar(u','), QChar(u'.')})
         for (int shape = 0; shape < 3; ++shape)
           for (const QStringList& corner : corners) {
-            const QString tag = QStringLiteral("%1 %2, '%3'").arg(QString::fromUtf8(shapes[shape]), corner.join(" / "), separator);
+            const QString tag =
+                QStringLiteral("%1 %2, '%3'").arg(QString::fromUtf8(shapes[shape]), corner.join(" / "), separator);
             Row(*filter, qPrintable(tag)) << separator << shape << corner;
           }
   }

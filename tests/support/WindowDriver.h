@@ -16,7 +16,7 @@
 #include <QStringList>
 #include <QTest>
 #include <memory>
-#include <type_traits>
+#include <utility>
 
 #include "framework/Colours.h"
 #include "framework/NumberInput.h"
@@ -128,12 +128,13 @@ class WindowDriver {
   }
 
  private:
-  // A base of several window classes makes none of its own.
+  // A base of several window classes, which needs what its derived class gives it, makes none of
+  // its own.
   static Window* MakeOwnWindow() {
-    if constexpr (std::is_abstract_v<Window>)
-      return nullptr;
-    else
+    if constexpr (requires { new Window(); })
       return new Window();
+    else
+      return nullptr;
   }
   static void ResetOwnState() {
     if constexpr (requires { Window::ResetState(); }) Window::ResetState();
