@@ -11,6 +11,7 @@
 #include "coils/StraightWireWindow.h"
 #include "colourcode/InductorColourCodeWindow.h"
 #include "colourcode/ResistorColourCodeWindow.h"
+#include "framework/HelpWindow.h"
 #include "framework/MessageBoxes.h"
 #include "resistance/DroppingResistorWindow.h"
 #include "resistance/OhmsLawWindow.h"
@@ -47,6 +48,9 @@ void ShowAbout(QWidget*) {
   about.exec();
 }
 
+// The help window as F1 in the main window opens it: on the contents.
+QWidget* CreateHelp() { return HelpWindow::ShowPage(HelpWindow::ContentsPage()); }
+
 void StartSmdProgram(QWidget*) {
   const QString failure = Launchers::StartSmdProgram();
   if (!failure.isEmpty()) MessageBoxes::ShowPlain(nullptr, QStringLiteral("сообщение"), failure);
@@ -73,6 +77,7 @@ constexpr Window kWindows[] = {
     OnceAtATime<InductorColourCodeWindow>("TForm13", "N26"),
     // The separate SMD-marking program beside ours.
     {"SmdForm", "SMD1", Opening::OtherProgram, &StartSmdProgram, nullptr},
+    {"HelpWindow", nullptr, Opening::HelpKey, nullptr, &CreateHelp},
 };
 
 }  // namespace

@@ -16,17 +16,18 @@ enum class Opening {
   OnceAtATime,   // shown without being modal; while it is open the item only warns "Форма уже существует"
   Modal,         // created, run modally and freed (the About window)
   OtherProgram,  // the item starts a separate program, which shows this window
+  HelpKey,       // the one help window, which F1 in any window opens on that window's page; no menu item
 };
 
 struct Window {
   const char* objectName;  // the designer name: "TForm2"
-  const char* menuItem;    // the main window's item that opens it ("N7"); nullptr for the main window
+  const char* menuItem;    // the main window's item that opens it ("N7"); nullptr for the main and help windows
   Opening opening;
-  void (*open)(QWidget* mainWindow);  // what the item does; nullptr for the main window
+  void (*open)(QWidget* mainWindow);  // what the item does; nullptr without an item
   QWidget* (*create)();    // a new window as the program makes it; nullptr for another program's window
 };
 
-// In menu order, the main window first.
+// In menu order, the main window first, the help window last.
 std::span<const Window> Windows();
 
 // The row of the window with that designer name, or nullptr.

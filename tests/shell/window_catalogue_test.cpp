@@ -1,8 +1,9 @@
 // Every window of the catalogue as designed: the catalogue lists the program's windows with their menu
 // items, each item opens its window the way the row says, and each window opens with its title and
-// client size, fixed or with a sizeable border but never a maximise button, its first focus and Tab
-// order, its pictures at their sizes; every control inside the window and none over another, every
-// caption fitting its control, every colour the window sets readable under a dark desktop scheme.
+// client size, fixed or with a sizeable border but never a maximise button (the help window keeps
+// the desktop's usual frame), its first focus and Tab order, its pictures at their sizes; every
+// control inside the window and none over another, every caption fitting its control, every colour
+// the window sets readable under a dark desktop scheme.
 //
 // The rows are written from the form descriptions, not read from the catalogue: the catalogue is
 // checked against them.
@@ -55,6 +56,7 @@ constexpr auto kMain = WindowCatalogue::Opening::MainWindow;
 constexpr auto kOnce = WindowCatalogue::Opening::OnceAtATime;
 constexpr auto kModal = WindowCatalogue::Opening::Modal;
 constexpr auto kOtherProgram = WindowCatalogue::Opening::OtherProgram;
+constexpr auto kHelpKey = WindowCatalogue::Opening::HelpKey;
 
 struct Look {
   const char* window;    // objectName
@@ -70,6 +72,7 @@ struct Look {
   QStringList laterPictures = {};  // shown in other modes
   QList<LaterCaption> laterCaptions = {};
   QList<QPair<const char*, const char*>> drawnOver = {};  // controls that lie over a frame by design
+  bool usualFrame = false;  // the desktop's usual frame with every button, `size` the client size
 };
 
 const char* const kTurns = "Колличество витков W";
@@ -123,6 +126,13 @@ const QList<Look> kLooks{
       {"I4", "PIC29", {21, 182}}, {"I5", "PIC29", {21, 182}}, {"I6", "PIC29", {21, 182}}}},
     {"TForm13", "N26", kOnce, "Маркировка индуктивность", {590, 404}, false, {}, "GroupBox2"},
     {"SmdForm", "SMD1", kOtherProgram, "Маркировка SMD", {300, 240}},
+    {.window = "HelpWindow",
+     .menuItem = nullptr,
+     .opening = kHelpKey,
+     .title = "Справка",
+     .size = {680, 560},
+     .resizable = true,
+     .usualFrame = true},
 };
 
 const Look& LookOf(const QString& window) {
@@ -308,15 +318,23 @@ class WindowCatalogueTest : public QObject {
     QCOMPARE(window->objectName(), name);
     QCOMPARE(window->windowTitle(), QString::fromUtf8(look.title));
     QCOMPARE(window->font().pixelSize(), 11);
-    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
-    QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
-    if (!look.resizable) {
-      QCOMPARE(Form(window)->size(), look.size);
-      QCOMPARE(window->minimumSize(), window->maximumSize());
-      return;
+    if (look.usualFrame) {
+      // Every button of the desktop's frame, the maximise button too, at its client size.
+      QVERIFY(!(window->windowFlags() & Qt::CustomizeWindowHint));
+      QVERIFY(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+      QCOMPARE(window->size(), look.size);
+    } else {
+      QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+      QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+      if (!look.resizable) {
+        QCOMPARE(Form(window)->size(), look.size);
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        return;
+      }
+      // A sizeable border: the outer size at start.
+      QCOMPARE(window->frameGeometry().size(), look.size);
     }
-    // A sizeable border: the outer size at start, and the user can make it larger and smaller.
-    QCOMPARE(window->frameGeometry().size(), look.size);
+    // The user can make it larger and smaller.
     QVERIFY(window->minimumSize() != window->maximumSize());
     window->resize(600, 400);
     QTRY_COMPARE(window->size(), QSize(600, 400));

@@ -8,24 +8,28 @@
 
 #include "ColourCodeShots.h"
 
+#include "framework/HelpWindow.h"
 #include "smd/SmdWindow.h"
 
-// One more picture of a window: `setUp` (if any) on a new window, else going on from where the last
-// picture left it; then the controls named in `clicks` are clicked in order, the fields named in
-// `texts` get their texts, and `answer` (if any) is clicked.
+// One more picture of a window: `setUp` (if any) on a new window, made by `create` (if any), else
+// going on from where the last picture left it; then the controls named in `clicks` are clicked in
+// order, the fields named in `texts` get their texts, and `answer` (if any) is clicked.
 struct GalleryPose {
   const char* suffix;  // <class>-<suffix>.png
   const char* clicks[4] = {};
   const char* texts[6][2] = {};  // {field, text}
   const char* answer = nullptr;
   void (*setUp)(QWidget* window) = nullptr;
+  QWidget* (*create)() = nullptr;
 };
 
 struct GalleryPoses {
   const char* window;  // the catalogue row's objectName, which names the picture files
   std::span<const GalleryPose> poses = {};
   void (*setUp)(QWidget* window) = nullptr;  // before the first picture, <class>.png
-  QWidget* (*create)() = nullptr;            // for the window of another program, which the catalogue cannot make
+  // A window made otherwise than the catalogue's row makes it: another program's window, which the
+  // catalogue cannot make, or the help window on a page.
+  QWidget* (*create)() = nullptr;
 };
 
 template <class W>
@@ -80,6 +84,22 @@ inline constexpr GalleryPose kSmdPoses[] = {
     {"two-readings", {}, {{"Edit1", "96R"}, {"Edit2", "0"}}},
 };
 
+// The help window on a page with a picture, formulas and an example, then the contents, then back;
+// the colour-code and SMD pages, each in a help window of its own.
+template <const char16_t* page>
+QWidget* HelpOn() {
+  return HelpWindow::ShowPage(QString::fromUtf16(page));
+}
+inline constexpr char16_t kLcPage[] = u"lc_circuit.html";
+inline constexpr char16_t kResistorCodePage[] = u"resistor_colour_code.html";
+inline constexpr char16_t kSmdPage[] = u"smd.html";
+inline constexpr GalleryPose kHelpPoses[] = {
+    {"contents", {"ContentsButton"}},
+    {"back", {"BackButton"}},
+    {"colour-code", {}, {}, nullptr, nullptr, HelpOn<kResistorCodePage>},
+    {"smd", {}, {}, nullptr, nullptr, HelpOn<kSmdPage>},
+};
+
 inline constexpr GalleryPoses kGalleryPoses[] = {
     {"TForm6", kLowPassPoses},
     {"TForm7", kHighPassPoses},
@@ -92,4 +112,6 @@ inline constexpr GalleryPoses kGalleryPoses[] = {
     {"TForm13", kInductorCodePoses, ColourCodeShots::InductorReading},
     // The window of the separate SMD-marking program.
     {"SmdForm", kSmdPoses, nullptr, MakeWindow<SmdWindow>},
+    // F1 in any window; here on the LC circuit's page.
+    {"HelpWindow", kHelpPoses, nullptr, HelpOn<kLcPage>},
 };

@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
   for (const WindowCatalogue::Window& row : WindowCatalogue::Windows()) {
     const QString name = QString::fromLatin1(row.objectName);
     const GalleryPoses* entry = PosesOf(row);
-    QWidget* (*create)() = row.create ? row.create : entry ? entry->create : nullptr;
+    QWidget* (*create)() = entry && entry->create ? entry->create : row.create;
     if (!create) {
       std::fprintf(stderr, "no way to make %s\n", row.objectName);
       saved = false;
@@ -163,9 +163,9 @@ int main(int argc, char** argv) {
     QWidget* window = Open(create, entry ? entry->setUp : nullptr);
     saved &= Save(window->grab().toImage(), folder, name);
     for (const GalleryPose& pose : entry ? entry->poses : std::span<const GalleryPose>()) {
-      if (pose.setUp) {
+      if (pose.setUp || pose.create) {
         delete window;
-        window = Open(create, pose.setUp);
+        window = Open(pose.create ? pose.create : create, pose.setUp);
       }
       for (const char* control : pose.clicks)
         if (control) ClickControl(window, control);
