@@ -71,35 +71,20 @@ class FerriteRingCoilTest : public QObject, private WindowDriver<FerriteRingCoil
     QVERIFY(rule()->geometry().bottom() <= field(3)->geometry().bottom());
   }
 
-  // W, M, Dн, Dв, H, L. Expected texts worked out by hand from L = M W^2 H (Dн - Dв) / (2500 (Dн + Dв))
-  // and rounded to fifteen digits; the typed-back L is 400/3 cut to fifteen digits, so the round
-  // trips land just beside the whole numbers.
+  // One row per sought field; the values of the formula are the core test's. W, M, Dн, Dв, H, L;
+  // expected texts worked out by hand from L = M W^2 H (Dн - Dв) / (2500 (Dн + Dв)) and rounded to
+  // fifteen digits; the typed-back L is 400/3 cut to fifteen digits, so the round trips land just
+  // beside the whole numbers.
   void solvesTheZeroField_data() {
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<int>("solved");
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("inductance") << QStringList{"10", "2000", "20", "10", "5", "0"} << 6 << kL;
-    QTest::newRow("inductance, fractions") << QStringList{"7,5", "600", "31,5", "19", "12,7", "0"} << 6
-                                           << "42,4381188118812";
-    QTest::newRow("small inductance") << QStringList{"3", "1", "2", "1", "1", "0"} << 6 << "0,0012";
-    // Exactly 4,619098674521354...: S and Δ are held as doubles; kept in extended precision they
-    // would round up the last digit.
-    QTest::newRow("inductance, S and Delta doubles") << QStringList{"19", "12", "43", "24,9", "10", "0"} << 6
-                                                     << "4,61909867452135";
     QTest::newRow("turns") << QStringList{"0", "2000", "20", "10", "5", kL} << 1 << "9,99999999999999";
     QTest::newRow("permeability") << QStringList{"10", "0", "20", "10", "5", "100"} << 2 << "1500";
     QTest::newRow("outer diameter") << QStringList{"10", "2000", "0", "10", "5", kL} << 3 << "20";
-    QTest::newRow("outer diameter, other hole") << QStringList{"10", "2000", "0", "15", "5", kL} << 3
-                                                << "29,9999999999999";
-    // Exactly 15,87377162938554...: g is held as a double before the diameter is formed from it.
-    QTest::newRow("outer diameter, g a double") << QStringList{"33,1", "6", "0", "8,8", "32,5", "24,5"} << 3
-                                                << "15,8737716293856";
-    // g = 0.5: the ring cannot have this inductance; the negative diameter is shown as it is.
-    QTest::newRow("negative outer diameter") << QStringList{"10", "20", "0", "10", "5", "8"} << 3 << "-30";
     QTest::newRow("inner diameter") << QStringList{"10", "2000", "20", "0", "5", kL} << 4 << "10";
-    // g = 1: no hole at all.
-    QTest::newRow("inner diameter zero") << QStringList{"10", "25", "20", "0", "10", "10"} << 4 << "0";
     QTest::newRow("height") << QStringList{"10", "2000", "20", "10", "0", kL} << 5 << "4,99999999999999";
   }
 
@@ -114,7 +99,7 @@ class FerriteRingCoilTest : public QObject, private WindowDriver<FerriteRingCoil
     shown[solved - 1] = expected;
     QCOMPARE(texts(), shown);
     QCOMPARE(yellowFields(), QList<int>{solved});
-    QCOMPARE(FerriteRingCoilWindow::state.SolvedField, solved);
+    QCOMPARE(resultFields(), QList<int>{solved});
     QCOMPARE(ruleColour(), openColour);
   }
 
@@ -132,7 +117,7 @@ class FerriteRingCoilTest : public QObject, private WindowDriver<FerriteRingCoil
     answer();
     QCOMPARE(field(4)->text(), QString("10"));
     QCOMPARE(yellowFields(), (QList<int>{3, 4, 6}));
-    QCOMPARE(FerriteRingCoilWindow::state.SolvedField, 4);
+    QCOMPARE(resultFields(), QList<int>{4});
   }
 
   // Dн must exceed Dв whenever Dн is typed; a broken rule stops the answer, and a Dн still to be
@@ -164,7 +149,7 @@ class FerriteRingCoilTest : public QObject, private WindowDriver<FerriteRingCoil
     QCOMPARE(ruleColour(), red ? Colours::Red : openColour);
     QVERIFY(rule()->autoFillBackground());
     QCOMPARE(yellowFields(), solved ? QList<int>{solved} : QList<int>{});
-    QCOMPARE(FerriteRingCoilWindow::state.SolvedField, solved);
+    QCOMPARE(resultFields(), solved ? QList<int>{solved} : QList<int>{});
     if (!solved) QCOMPARE(texts(), typed);
   }
 
@@ -190,7 +175,7 @@ class FerriteRingCoilTest : public QObject, private WindowDriver<FerriteRingCoil
       if (text.isEmpty()) text = "0";
     QCOMPARE(texts(), expected);
     QVERIFY(yellowFields().isEmpty());
-    QCOMPARE(FerriteRingCoilWindow::state.SolvedField, 0);
+    QVERIFY(resultFields().isEmpty());
   }
 
   void errorsEndTheAnswerWithABox_data() {
@@ -249,12 +234,12 @@ class FerriteRingCoilTest : public QObject, private WindowDriver<FerriteRingCoil
     QCOMPARE(texts(), QStringList(6, "0"));
     QVERIFY(yellowFields().isEmpty());
     QCOMPARE(ruleColour(), openColour);
-    QCOMPARE(FerriteRingCoilWindow::state.SolvedField, 0);
+    QVERIFY(resultFields().isEmpty());
   }
 
-  // The class keeps its working values across windows, but a new window has nothing solved: it
-  // shows its defaults and a rule label in the window colour, and the inductance the last window
-  // computed is an input like any other.
+  // A new window has nothing solved (the working values it keeps are the core test's): it shows its
+  // defaults and a rule label in the window colour, and the inductance the last window computed is
+  // an input like any other.
   void reopenedWindowStartsWithNothingSolved() {
     enter({"10", "2000", "20", "10", "5", "0"});
     answer();
@@ -266,8 +251,7 @@ class FerriteRingCoilTest : public QObject, private WindowDriver<FerriteRingCoil
     QCOMPARE(texts(), QStringList(6, "0"));
     QVERIFY(yellowFields().isEmpty());
     QCOMPARE(ruleColour(), openColour);
-    QCOMPARE(FerriteRingCoilWindow::state.SolvedField, 0);
-    QCOMPARE(FerriteRingCoilWindow::state.Dn, 10.0);
+    QVERIFY(resultFields().isEmpty());
 
     enter({"10", "0", "20", "10", "5", "100"});
     clickField(1);

@@ -107,7 +107,7 @@ class SingleLayerCoilTest : public QObject, private WindowDriver<SingleLayerCoil
     answer();
 
     QCOMPARE(yellowFields(), QList<int>{solved});
-    QCOMPARE(SingleLayerCoilWindow::state.SolvedField, solved);
+    QCOMPARE(resultFields(), QList<int>{solved});
     for (int n = 1; n <= 5; ++n)
       if (n != solved) QCOMPARE(field(n)->text(), inputs[n - 1].isEmpty() ? "0" : QString(inputs[n - 1]).replace(',', separator));
 
@@ -152,7 +152,7 @@ class SingleLayerCoilTest : public QObject, private WindowDriver<SingleLayerCoil
 
     QCOMPARE(texts(), inputs);
     QVERIFY(yellowFields().isEmpty());
-    QCOMPARE(SingleLayerCoilWindow::state.SolvedField, 0);
+    QVERIFY(resultFields().isEmpty());
     QCOMPARE(isRed(6), proportionRed);
     QCOMPARE(isNormal(6), !proportionRed);
     QCOMPARE(isRed(7), fitRed);
@@ -182,7 +182,7 @@ class SingleLayerCoilTest : public QObject, private WindowDriver<SingleLayerCoil
       if (text.isEmpty()) text = "0";
     QCOMPARE(texts(), expected);
     QVERIFY(yellowFields().isEmpty());
-    QCOMPARE(SingleLayerCoilWindow::state.SolvedField, 0);
+    QVERIFY(resultFields().isEmpty());
     QVERIFY(isRed(6) && isRed(7));
   }
 
@@ -226,7 +226,7 @@ class SingleLayerCoilTest : public QObject, private WindowDriver<SingleLayerCoil
 
     Erase(field(2));
     answer();
-    QCOMPARE(SingleLayerCoilWindow::state.SolvedField, 2);
+    QCOMPARE(resultFields(), QList<int>{2});
     QCOMPARE(field(5)->text(), L);
     QCOMPARE(yellowFields(), (QList<int>{2, 5}));
     QVERIFY(std::fabs(number(2) - 10) < 1e-12);
@@ -288,7 +288,7 @@ class SingleLayerCoilTest : public QObject, private WindowDriver<SingleLayerCoil
     QCOMPARE(texts(), QStringList(5, "0"));
     QVERIFY(yellowFields().isEmpty());
     QVERIFY(isNormal(6) && isNormal(7));
-    QCOMPARE(SingleLayerCoilWindow::state.SolvedField, 0);
+    QVERIFY(resultFields().isEmpty());
 
     // Nothing is solved any more: a click leaves the other fields alone.
     enter(5, "3");

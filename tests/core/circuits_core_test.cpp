@@ -52,6 +52,23 @@ class CircuitsCoreTest : public QObject {
     QTest::newRow("C for 5 MHz, 10 uH") << "0 10 5" << u"пФ мкГн мГц"_qs << 1 << "101,124" << "15";
     QTest::newRow("L for 5 MHz, 100 pF") << "100 0 5" << u"пФ мкГн мГц"_qs << 2 << "10,1124" << "15";
     QTest::newRow("blank C is zero") << "_ 10 5" << u"пФ мкГн мГц"_qs << 1 << "101,124" << "15";
+    QTest::newRow("F from nF and mH in kHz") << "2,2 0,47 0" << u"нФ мГн кГц"_qs << 3 << "156,364029957671"
+                                             << "479,649955429666";
+    QTest::newRow("C for 5000 kHz") << "0 10 5000" << u"пФ мкГн кГц"_qs << 1 << "101,124" << "15";
+    QTest::newRow("C below 1E-4") << "0 1 1000" << u"пФ Гн мГц"_qs << 1 << "2,5281E-8" << "0,075";
+    QTest::newRow("L from uF in kHz") << "1 0 2" << u"мкФ Гн кГц"_qs << 2 << "0,00632025" << "37500";
+    // These show in the last digit whether the arithmetic is extended; the gigahertz multiplier is
+    // the double nearest 0.001, and 159 and 300 times it are extended products too: in double
+    // arithmetic the last digit of F and of the quarter wave come out one lower.
+    QTest::newRow("F extended") << "1 12 0" << u"пФ мкГн мГц"_qs << 3 << "45,8993464005752" << "1,6340101958197";
+    QTest::newRow("F in GHz") << "22 35 0" << u"пФ мкГн гГц"_qs << 3 << "0,00572996226274376" << "13,0890914391619";
+    QTest::newRow("F in GHz, last digit") << "119 10 0" << u"пФ мкГн гГц"_qs << 3 << "0,00460917973343697"
+                                          << "16,2718757647739";
+    QTest::newRow("quarter wave in GHz, last digit") << "38 3 0" << u"пФ мкГн гГц"_qs << 3 << "0,0148917144041489"
+                                                     << "5,03635766605251";
+    QTest::newRow("quarter wave in GHz from nF and mH") << "614 68,887 0" << u"нФ мГн гГц"_qs << 3
+                                                        << "7,73115361894144E-7" << "97010,1018510988";
+    QTest::newRow("C for 0,015 GHz") << "0 12 0,015" << u"пФ мкГн гГц"_qs << 1 << "9,36333333333334" << "5";
   }
   void lcSolvesTheZeroField() {
     QFETCH(QString, fields);

@@ -53,7 +53,9 @@ class DroppingResistorTest : public QObject, private WindowDriver<DroppingResist
     QCOMPARE(power->frameShadow(), QFrame::Sunken);
   }
 
-  // Expected texts worked out by hand from the typed doubles, rounded to 15 digits.
+  // One row per sought field, the power alone, a blank and a point typed; the values of the formulas
+  // are the core test's. Expected texts worked out by hand from the typed doubles, rounded to 15
+  // digits.
   void answerSolvesTheZeroField_data() {
     QTest::addColumn<QStringList>("typed");  // Uвх, Uвых, I, Rд
     QTest::addColumn<int>("solved");         // 0: all four typed
@@ -67,14 +69,6 @@ class DroppingResistorTest : public QObject, private WindowDriver<DroppingResist
     QTest::newRow("all four typed: the power only") << QStringList{"12", "5", "0,1", "70"} << 0 << "" << "W = 0,7";
     QTest::newRow("Uвх from an emptied field") << QStringList{"", "3,3", "0,015", "120"} << 1 << "5,1" << "W = 0,027";
     QTest::newRow("Rд typed with a point") << QStringList{"9", "3.3", "0.02", "0"} << 4 << "285" << "W = 0,114";
-    QTest::newRow("Rд with fifteen digits") << QStringList{"10", "1", "0,7", "0"} << 4 << "12,8571428571429"
-                                            << "W = 6,3";
-    QTest::newRow("I below 1E-4") << QStringList{"5,00001", "5", "0", "100"} << 3 << "9,99999999962142E-8"
-                                  << "W = 9,99999999924285E-13";
-    // No range test: I x Rд above Uвх gives a negative output, equal voltages a zero I or Rд.
-    QTest::newRow("negative Uвых") << QStringList{"12", "0", "1", "20"} << 2 << "-8" << "W = 20";
-    QTest::newRow("equal voltages, I") << QStringList{"5", "5", "0", "10"} << 3 << "0" << "W = 0";
-    QTest::newRow("equal voltages, Rд") << QStringList{"5", "5", "2", "0"} << 4 << "0" << "W = 0";
   }
 
   void answerSolvesTheZeroField() {
@@ -89,7 +83,7 @@ class DroppingResistorTest : public QObject, private WindowDriver<DroppingResist
     if (solved) shown[solved - 1] = result;
     QCOMPARE(texts(), shown);
     QCOMPARE(yellowFields(), solved ? QList<int>{solved} : QList<int>{});
-    QCOMPARE(DroppingResistorWindow::state.SolvedField, solved);
+    QCOMPARE(resultFields(), solved ? QList<int>{solved} : QList<int>{});
     QCOMPARE(panel(), power);
   }
 
@@ -114,7 +108,7 @@ class DroppingResistorTest : public QObject, private WindowDriver<DroppingResist
     answer();
     QCOMPARE(texts(), shown);
     QVERIFY(yellowFields().isEmpty());
-    QCOMPARE(DroppingResistorWindow::state.SolvedField, 0);
+    QVERIFY(resultFields().isEmpty());
     QCOMPARE(panel(), QString("W = 0,7"));
   }
 
@@ -155,7 +149,7 @@ class DroppingResistorTest : public QObject, private WindowDriver<DroppingResist
     QCOMPARE(colour(1), Colours::Field::Window);
     QCOMPARE(texts(), (QStringList{"15", "12", "0", "0"}));
     QVERIFY(yellowFields().isEmpty());
-    QCOMPARE(DroppingResistorWindow::state.SolvedField, 0);
+    QVERIFY(resultFields().isEmpty());
     QCOMPARE(panel(), QString("W ="));
   }
 
@@ -164,12 +158,12 @@ class DroppingResistorTest : public QObject, private WindowDriver<DroppingResist
   void reopenedWindowStartsWithNothingSolved() {
     enter({"12", "5", "0,1", "0"});
     answer();
-    QCOMPARE(DroppingResistorWindow::state.SolvedField, 4);
+    QCOMPARE(resultFields(), QList<int>{4});
     reopen();
     QCOMPARE(texts(), (QStringList{"0", "0", "0", "0"}));
     QVERIFY(yellowFields().isEmpty());
     QCOMPARE(panel(), QString("W ="));
-    QCOMPARE(DroppingResistorWindow::state.SolvedField, 0);
+    QVERIFY(resultFields().isEmpty());
 
     NumberInput::AutoErase = true;
     Type(field(4), "70");  // reached with the keyboard, no click
@@ -204,7 +198,7 @@ class DroppingResistorTest : public QObject, private WindowDriver<DroppingResist
     QCOMPARE(field(2)->text(), QString());
     QCOMPARE(field(4)->text(), QString("0"));
     QCOMPARE(colour(4), Colours::Field::Yellow);
-    QCOMPARE(DroppingResistorWindow::state.SolvedField, 4);
+    QCOMPARE(resultFields(), QList<int>{4});
   }
 
   // A result beyond the double range ends the answer with the box; what was written before stays.

@@ -1,8 +1,9 @@
 #pragma once
 // Drives one calculation window as a user does: opens it fresh with the class-wide state reset,
 // finds its numbered fields, types texts over them, presses "Ответ" and "Очистить", reads the
-// fields' texts, numbers and yellow marks, and checks at the end that only the expected message
-// boxes came up. A window test derives from it (after QObject) and keeps only what is its own.
+// fields' texts, numbers, yellow marks and the results a click gives back, and checks at the end
+// that only the expected message boxes came up. A window test derives from it (after QObject) and
+// keeps only what is its own.
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -18,6 +19,7 @@
 #include <memory>
 #include <utility>
 
+#include "core/NumberText.h"
 #include "framework/Colours.h"
 #include "framework/NumberInput.h"
 #include "support/TestSupport.h"
@@ -117,8 +119,17 @@ class WindowDriver {
     for (int n = 1; n <= fields_; ++n) result << field(n)->text();
     return result;
   }
-  double number(int n) const { return double(NumberInput::TextToNumber(field(n)->text())); }
+  // Field n's text read as the answer reads it, with the separator in use.
+  double number(int n) const {
+    return double(NumberText::Parse(field(n)->text().toStdU16String(), NumberInput::DecimalSeparator()).value);
+  }
   bool yellow(int n) const { return field(n)->palette().color(QPalette::Base) == Colours::Yellow; }
+  // The fields that hold a result of the last answer: a click on another field gives it back.
+  QList<int> resultFields() const {
+    QList<QLineEdit*> all;
+    for (int n = 1; n <= fields_; ++n) all << field(n);
+    return ResultFields(all);
+  }
   // The numbers of the yellow fields, in order.
   QList<int> yellowFields() const {
     QList<int> result;
