@@ -13,7 +13,7 @@ constexpr QSize kOuterSize(534, 328);
 
 // The base class keeps column 1's marker as its solved field; both columns' markers and the click rule
 // are the window's own.
-BandFilterWindow::BandFilterWindow(QWidget* parent) : CalcWindow(state.Column1Solved, parent) {
+BandFilterWindow::BandFilterWindow(QWidget* parent) : CalcWindow(calculator.state.Column1Solved, parent) {
   ui.setupUi(this);
   AddFields({ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit4, ui.Edit5, ui.Edit6});
   for (QComboBox* selector : {ui.ComboBox1, ui.ComboBox2, ui.ComboBox3, ui.ComboBox4, ui.ComboBox5, ui.ComboBox6})
@@ -40,8 +40,8 @@ BandFilterWindow::BandFilterWindow(QWidget* parent) : CalcWindow(state.Column1So
     markers_.AddClickRow(l, column, {2}, {{1, c}, {3, f}});
     markers_.AddClickRow(f, column, {3}, {{1, c}, {2, l}});
   };
-  addColumn(state.Column1Solved, ui.Edit1, ui.Edit2, ui.Edit3);
-  addColumn(state.Column2Solved, ui.Edit4, ui.Edit5, ui.Edit6);
+  addColumn(calculator.state.Column1Solved, ui.Edit1, ui.Edit2, ui.Edit3);
+  addColumn(calculator.state.Column2Solved, ui.Edit4, ui.Edit5, ui.Edit6);
 
   ShowBandPass();
   ui.Button1->setFocus();

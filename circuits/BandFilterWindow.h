@@ -16,8 +16,7 @@ class BandFilterWindow : public CalcWindow {
   // Kept for the class: a reopened window starts from the values the last one left, with nothing
   // solved.
   static inline BandFilter calculator;
-  static inline BandFilter::State& state = calculator.state;
-  static void ResetState() { state = BandFilter::State{}; }
+  static void ResetState() { calculator.state = BandFilter::State{}; }
 
   explicit BandFilterWindow(QWidget* parent = nullptr);
 

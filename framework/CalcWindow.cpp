@@ -6,7 +6,6 @@
 #include <QEvent>
 #include <QPushButton>
 
-#include "core/CheckedMath.h"
 #include "framework/Colours.h"
 #include "framework/LeftClick.h"
 #include "framework/MessageBoxes.h"
@@ -54,7 +53,7 @@ void CalcWindow::ConnectButtons(QPushButton* answer, QPushButton* clear) {
 }
 
 void CalcWindow::ConnectAnswerButton(QPushButton* answer) {
-  connect(answer, &QPushButton::clicked, this, &CalcWindow::RunAnswer);
+  connect(answer, &QPushButton::clicked, this, &CalcWindow::Answer);
 }
 
 bool CalcWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -87,15 +86,6 @@ void CalcWindow::Clear() {
   }
 }
 
-void CalcWindow::BlankFieldsToZero() {
-  for (QLineEdit* field : inputs_)
-    if (field->text().isEmpty()) field->setText(QStringLiteral("0"));
-}
-
-void CalcWindow::ResetSolvedField() {
-  if (QLineEdit* solved = Field(solvedField_)) solved->setText(QStringLiteral("0"));
-}
-
 Solver::Entry CalcWindow::ReadEntry() const {
   Solver::Entry entry;
   entry.separator = NumberInput::DecimalSeparator();
@@ -120,7 +110,8 @@ void CalcWindow::ShowOutcome(const Solver::Outcome& outcome) {
     } else if (step.kind == Kind::Zero) {
       field->setText(QStringLiteral("0"));
     } else if (step.kind == Kind::Result) {
-      ShowResult(field, step.value);
+      Colours::SetFieldColour(field, Colours::Field::Yellow);
+      field->setText(NumberInput::NumberToText(step.value));
     } else if (step.kind == Kind::Value) {
       field->setText(NumberInput::NumberToText(step.value));
     } else if (step.kind == Kind::Yellow) {
@@ -134,23 +125,7 @@ void CalcWindow::ShowOutcome(const Solver::Outcome& outcome) {
 
 void CalcWindow::ShowStep(const Solver::Step&) {}
 
-double CalcWindow::Value(const QLineEdit* field) { return Checked::Store(NumberInput::TextToNumber(field->text())); }
-
-void CalcWindow::ShowResult(QLineEdit* field, double value) {
-  Colours::SetFieldColour(field, Colours::Field::Yellow);
-  field->setText(NumberInput::NumberToText(value));
-}
-
 void CalcWindow::ShowResult(QLabel* label, double value, const QString& unit) {
   const QString number = NumberInput::NumberToText(value);
   label->setText(unit.isEmpty() ? number : number + u' ' + unit);
-}
-
-// Errors must not cross the event loop: they end the answer here, with what was written kept.
-void CalcWindow::RunAnswer() {
-  try {
-    Answer();
-  } catch (const Checked::CalcError& error) {
-    MessageBoxes::ShowError(this, QString::fromUtf8(error.what()));
-  }
 }

@@ -42,7 +42,12 @@ class BandFilterTest : public QObject, private WindowDriver<BandFilterWindow> {
   QLabel* label(const char* name) { return control<QLabel>(name); }
   QString picture(const char* name) { return control(name)->property("resourceName").toString(); }
 
-  Markers markers() { return {BandFilterWindow::state.Column1Solved, BandFilterWindow::state.Column2Solved}; }
+  // Each column's solved field (1 its C, 2 its L, 3 its F; 0: none), as a click elsewhere gives it back.
+  Markers markers() {
+    Markers marked;
+    for (int n : resultFields()) (n <= 3 ? marked.first : marked.second) = n <= 3 ? n : n - 3;
+    return marked;
+  }
 
   // C1 solved in column 1 and F2 in column 2 by one press.
   void solveC1AndF2() {
@@ -134,7 +139,8 @@ class BandFilterTest : public QObject, private WindowDriver<BandFilterWindow> {
     QVERIFY(widget->isEnabled());
   }
 
-  // One press on six typed fields ("" is a field emptied by the user), in either band.
+  // One press on six typed fields ("" is a field emptied by the user), in either band: one row per
+  // sought field and the rules of the press; the values in further units are the core test's.
   void answerSolvesEachColumn_data() {
     QTest::addColumn<bool>("bandStop");
     QTest::addColumn<QStringList>("typed");   // C1 L1 F1 C2 L2 F2
@@ -152,23 +158,11 @@ class BandFilterTest : public QObject, private WindowDriver<BandFilterWindow> {
     };
     const Row rows[] = {
         {"C1 from L1 and F1", {"0", "1", "1", "1", "1", "1"}, base, {kC1, "1", "1", "1", "1", "1"}, {1}, {1, 0}},
-        {"F1 back from that C1", {kC1, "1", "0", "1", "1", "1"}, base, {kC1, "1", "1", "1", "1", "1"}, {3}, {3, 0}},
-        {"L1 back from that C1", {kC1, "0", "1", "1", "1", "1"}, base, {kC1, "1", "1", "1", "1", "1"}, {2}, {2, 0}},
-        {"C1 in uF from mH and Hz", {"0", "1", "1000", "1", "1", "1"}, {"мкФ", "мГн", "Гц", "пФ", "мкГн", "Гц"},
-         {"50,6605918211689", "1", "1000", "1", "1", "1"}, {1}, {1, 0}},
-        {"C1 below 1E-4", {"0", "1", "1", "1", "1", "1"}, {"мкФ", "Гн", "мГц", "пФ", "мкГн", "мГц"},
-         {"5,06605918211689E-8", "1", "1", "1", "1", "1"}, {1}, {1, 0}},
-        {"C1 in nF", {"0", "2", "7", "1", "1", "1"}, {"нФ", "мкГн", "мГц", "пФ", "мкГн", "мГц"},
-         {"0,516944814501723", "2", "7", "1", "1", "1"}, {1}, {1, 0}},
         {"L1 from C1 and F1", {"150", "0", "7", "1", "1", "1"}, base,
          {"150", "6,89259752668964", "7", "1", "1", "1"}, {2}, {2, 0}},
         {"F1 from C1 and L1", {"150", "2,5", "0", "1", "1", "1"}, base,
          {"150", "2,5", "11,6230336626509", "1", "1", "1"}, {3}, {3, 0}},
         {"C2 from L2 and F2", {"1", "1", "1", "0", "1", "1"}, base, {"1", "1", "1", kC2, "1", "1"}, {4}, {0, 1}},
-        {"F2 back from that C2", {"1", "1", "1", kC2, "1", "0"}, base, {"1", "1", "1", kC2, "1", "1"}, {6}, {0, 3}},
-        {"L2 back from that C2", {"1", "1", "1", kC2, "0", "1"}, base, {"1", "1", "1", kC2, "1", "1"}, {5}, {0, 2}},
-        {"C2 in nF from mH and kHz", {"1", "1", "1", "0", "2,2", "15"}, {"пФ", "мкГн", "кГц", "нФ", "мГн", "кГц"},
-         {"1", "1", "1", "25,5861574854388", "2,2", "15"}, {4}, {0, 1}},
         {"F2 in kHz", {"1", "1", "1", "4,7", "0,33", "0"}, {"пФ", "мкГн", "кГц", "нФ", "мГн", "кГц"},
          {"1", "1", "1", "4,7", "0,33", "90,3647881763761"}, {6}, {0, 3}},
         {"L2 from C2 and F2", {"1", "1", "1", "820", "0", "3,5"}, base,

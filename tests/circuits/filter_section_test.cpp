@@ -52,9 +52,6 @@ class FilterSectionTest : public QObject {
 
  private:
   FilterSectionDriver d;
-  int solved() const {
-    return &d.section() == &kLowPass ? LowPassFilterWindow::state.SolvedField : HighPassFilterWindow::state.SolvedField;
-  }
 
  private Q_SLOTS:
   // Every row opens the window of its filter.
@@ -125,7 +122,8 @@ class FilterSectionTest : public QObject {
   }
 
   // One press; the other fields keep what was typed (a blank one shows "0"), only the sought one
-  // turns yellow.
+  // turns yellow and holds the result that a click elsewhere gives back. Each window's six directions;
+  // the values in further shapes and units, and the marker that names the row, are the core test's.
   void answerSolvesTheZeroField_data() {
     FilterColumn();
     QTest::addColumn<QString>("mode");
@@ -133,47 +131,38 @@ class FilterSectionTest : public QObject {
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QStringList>("units");
     QTest::addColumn<QString>("sought");  // empty: nothing computed
-    QTest::addColumn<int>("solvedField");
     QTest::addColumn<QString>("result");
     Row(kLowPass, "LC Т L") << "LC" << 1 << QStringList{"C", "101321,183642338", "L", "0", "F", "1"} << QStringList{}
-                            << "L" << 2 << "0,499999999999999";
+                            << "L" << "0,499999999999999";
     Row(kLowPass, "LC Г C in nF, mH, kHz")
         << "LC" << 0 << QStringList{"L", "2,2", "F", "15"} << QStringList{"C", "нФ", "L", "мГн", "F", "кГц"} << "C"
-        << 1 << "204,689259883511";
+        << "204,689259883511";
     Row(kLowPass, "LC Т F in GHz") << "LC" << 1 << QStringList{"C", "10", "L", "0,5"} << QStringList{"F", "гГц"}
-                                   << "F" << 3 << "0,100658424208974";
-    Row(kLowPass, "LC C below 1E-4") << "LC" << 0 << QStringList{"L", "1", "F", "1"}
-                                     << QStringList{"L", "Гн", "F", "гГц"} << "C" << 1 << "1,01321183642338E-7";
-    Row(kLowPass, "RC Г F") << "RC" << 0 << QStringList{"C", "1", "R", "1"} << QStringList{} << "F" << 6
+                                   << "F" << "0,100658424208974";
+    Row(kLowPass, "RC Г F") << "RC" << 0 << QStringList{"C", "1", "R", "1"} << QStringList{} << "F"
                             << "0,159154943091895";
-    Row(kLowPass, "RC П F in Ohm, nF") << "RC" << 2 << QStringList{"C", "10", "R", "470"}
-                                       << QStringList{"C", "нФ", "R", "Ом"} << "F" << 6 << "33,8627538493394";
     Row(kLowPass, "RC Г R in MOhm, pF") << "RC" << 0 << QStringList{"C", "47", "F", "3,3"}
-                                        << QStringList{"C", "пФ", "R", "мОм"} << "R" << 5 << "1,02614405604059";
+                                        << QStringList{"C", "пФ", "R", "мОм"} << "R" << "1,02614405604059";
     Row(kLowPass, "RC Г C with F in MHz") << "RC" << 0 << QStringList{"R", "2,7", "F", "0,5"}
-                                          << QStringList{"F", "мГц"} << "C" << 4 << "0,000117892550438441";
+                                          << QStringList{"F", "мГц"} << "C" << "0,000117892550438441";
     Row(kLowPass, "no zero field") << "LC" << 0 << QStringList{"C", "1", "L", "1", "F", "1"} << QStringList{} << ""
-                                   << 0 << "";
+                                   << "";
 
-    Row(kHighPass, "LC Г F") << "LC" << 0 << QStringList{"C", "1", "L", "1"} << QStringList{} << "F" << 3
+    Row(kHighPass, "LC Г F") << "LC" << 0 << QStringList{"C", "1", "L", "1"} << QStringList{} << "F"
                              << "79,5774715459477";
     Row(kHighPass, "LC П L") << "LC" << 2 << QStringList{"C", "6332,57397764611", "F", "1"} << QStringList{} << "L"
-                             << 2 << "2";
+                             << "2";
     Row(kHighPass, "LC Г C in nF, mH, kHz")
         << "LC" << 0 << QStringList{"L", "2,2", "F", "15"} << QStringList{"C", "нФ", "L", "мГн", "F", "кГц"} << "C"
-        << 1 << "12,7930787427194";
-    Row(kHighPass, "LC Т F in GHz") << "LC" << 1 << QStringList{"C", "10", "L", "0,5"} << QStringList{"F", "гГц"}
-                                    << "F" << 3 << "0,050329212104487";
-    Row(kHighPass, "LC C below 1E-4") << "LC" << 0 << QStringList{"L", "1", "F", "1"}
-                                      << QStringList{"L", "Гн", "F", "гГц"} << "C" << 1 << "6,33257397764611E-9";
+        << "12,7930787427194";
     Row(kHighPass, "RC П F in Ohm, nF") << "RC" << 2 << QStringList{"C", "10", "R", "470"}
-                                        << QStringList{"C", "нФ", "R", "Ом"} << "F" << 6 << "33,8627538493394";
+                                        << QStringList{"C", "нФ", "R", "Ом"} << "F" << "33,8627538493394";
     Row(kHighPass, "RC Г R in MOhm, pF") << "RC" << 0 << QStringList{"C", "47", "F", "3,3"}
-                                         << QStringList{"C", "пФ", "R", "мОм"} << "R" << 5 << "1,02614405604059";
+                                         << QStringList{"C", "пФ", "R", "мОм"} << "R" << "1,02614405604059";
     Row(kHighPass, "RC Т C with F in MHz") << "RC" << 1 << QStringList{"R", "2,7", "F", "0,5"}
-                                           << QStringList{"F", "мГц"} << "C" << 4 << "0,000117892550438441";
-    Row(kHighPass, "LC: C and L zero") << "LC" << 0 << QStringList{"F", "5"} << QStringList{} << "" << 0 << "";
-    Row(kHighPass, "RC: blank F") << "RC" << 0 << QStringList{"C", "5", "F", ""} << QStringList{} << "" << 0 << "";
+                                           << QStringList{"F", "мГц"} << "C" << "0,000117892550438441";
+    Row(kHighPass, "LC: C and L zero") << "LC" << 0 << QStringList{"F", "5"} << QStringList{} << "" << "";
+    Row(kHighPass, "RC: blank F") << "RC" << 0 << QStringList{"C", "5", "F", ""} << QStringList{} << "" << "";
   }
 
   void answerSolvesTheZeroField() {
@@ -182,7 +171,6 @@ class FilterSectionTest : public QObject {
     QFETCH(QStringList, typed);
     QFETCH(QStringList, units);
     QFETCH(QString, sought);
-    QFETCH(int, solvedField);
     QFETCH(QString, result);
     d.solve(mode, shape, typed, units);
     QCOMPARE(d.yellowQuantities(), sought.isEmpty() ? QStringList{} : QStringList{sought});
@@ -191,7 +179,7 @@ class FilterSectionTest : public QObject {
       QCOMPARE(d.field(typed[i])->text(), typed[i] == sought ? result : shown);
     }
     if (!sought.isEmpty()) QCOMPARE(d.field(sought)->text(), result);
-    QCOMPARE(solved(), solvedField);
+    QCOMPARE(d.resultFields(), sought.isEmpty() ? QList<int>{} : QList<int>{d.number(sought)});
   }
 
   // A section is one relation in every shape: the capacitance computed for a cut-off frequency, typed
@@ -300,7 +288,7 @@ class FilterSectionTest : public QObject {
     d.solve(mode, 0, typed);
     QCOMPARE(d.texts(), texts);
     QCOMPARE(d.yellowQuantities(), QStringList{});
-    QCOMPARE(solved(), 0);
+    QVERIFY(d.resultFields().isEmpty());
   }
 
   // RC mode reads L too, but a blank or zero L blocks nothing.
@@ -309,7 +297,7 @@ class FilterSectionTest : public QObject {
     Erase(d.field("L"));
     d.solve("RC", 0, {"R", "1", "F", "1"});
     QCOMPARE(d.texts(), QStringList({"0,159154943091895", "0", "1", "1"}));
-    QCOMPARE(solved(), 4);
+    QCOMPARE(d.resultFields(), QList<int>{1});
   }
 
   // The mode switch sets the title, the chosen label's colour, the fields in use and the units of C
@@ -335,7 +323,7 @@ class FilterSectionTest : public QObject {
     QCOMPARE(d.combo("R")->currentText(), QString("мОм"));
     QCOMPARE(d.texts(), texts);
     QCOMPARE(d.yellowQuantities(), QStringList{"C"});
-    QCOMPARE(solved(), 1);
+    QCOMPARE(d.resultFields(), QList<int>{1});
 
     // The chosen label clicked again sets its units again.
     Pick(d.combo("C"), "пФ");
@@ -428,15 +416,16 @@ class FilterSectionTest : public QObject {
     QFETCH(bool, autoErase);
     QFETCH(QStringList, texts);
     d.solve(solveMode, 0, typed);
-    const int marker = solved();
-    QVERIFY(marker != 0);
+    const QList<int> holding = d.resultFields();
+    QVERIFY(!holding.isEmpty());
     const QStringList yellow = d.yellowQuantities();
     d.clickMode(clickMode);
     NumberInput::AutoErase = autoErase;
     Click(d.field(clicked));
     QCOMPARE(d.texts(), texts);
     QCOMPARE(d.yellowQuantities(), yellow);
-    QCOMPARE(solved(), marker);
+    // The click changed no marker: the same field still holds the result.
+    QCOMPARE(d.resultFields(), holding);
   }
 
   // Mode and shape are the window's and a new window has nothing solved: it starts in LC, Г, and the
@@ -444,7 +433,7 @@ class FilterSectionTest : public QObject {
   void newWindowStartsAfresh_data() { Filters({&kLowPass}); }
   void newWindowStartsAfresh() {
     d.solve("RC", 1, {"C", "1", "R", "1"});
-    QCOMPARE(solved(), 6);
+    QCOMPARE(d.resultFields(), QList<int>{3});
     d.reopen();
     QCOMPARE(d.window->windowTitle(), QString("Фильтр НЧ (LC)."));
     QCOMPARE(d.schematic()->resourceName(), QString("PIC1"));
@@ -453,14 +442,14 @@ class FilterSectionTest : public QObject {
     QCOMPARE(d.combo("C")->currentText(), QString("пФ"));
     QCOMPARE(d.texts(), QStringList({"0", "0", "0", "0"}));
     QCOMPARE(d.yellowQuantities(), QStringList{});
-    QCOMPARE(solved(), 0);
+    QVERIFY(d.resultFields().isEmpty());
 
     d.enter("L", "1");
     d.enter("F", "1");
     d.answer();
     QCOMPARE(d.texts(), QStringList({"101321,183642338", "1", "1", "0"}));
     QCOMPARE(d.yellowQuantities(), QStringList{"C"});
-    QCOMPARE(solved(), 1);
+    QCOMPARE(d.resultFields(), QList<int>{1});
 
     // A click in the next window puts back nothing of what this one computed.
     d.reopen();
@@ -476,18 +465,18 @@ class FilterSectionTest : public QObject {
   void oldRcResultIsAnInputInANewWindow_data() { Filters({&kHighPass}); }
   void oldRcResultIsAnInputInANewWindow() {
     d.solve("RC", 1, {"R", "1", "F", "1"});
-    QCOMPARE(solved(), 4);
+    QCOMPARE(d.resultFields(), QList<int>{1});
     d.reopen();
     QCOMPARE(d.schematic()->resourceName(), QString("PIC7"));
     QCOMPARE(d.window->windowTitle(), QString("Фильтр ВЧ (LC)."));
     QVERIFY(d.control<QRadioButton>("RadioButton1")->isChecked());
-    QCOMPARE(solved(), 0);
+    QVERIFY(d.resultFields().isEmpty());
     d.enter("C", "1");
     d.enter("L", "1");
     d.answer();
     QCOMPARE(d.texts(), QStringList({"1", "1", "79,5774715459477", "0"}));
     QCOMPARE(d.yellowQuantities(), QStringList{"F"});
-    QCOMPARE(solved(), 3);
+    QCOMPARE(d.resultFields(), QList<int>{3});
   }
 
   // The old result is put back first, so a new unit shows the same capacitance in it.
@@ -508,7 +497,7 @@ class FilterSectionTest : public QObject {
     d.clear();
     QCOMPARE(d.texts(), QStringList({"0", "0", "0", "0"}));
     for (const char* quantity : {"C", "L", "F", "R"}) QVERIFY(d.white(quantity));
-    QCOMPARE(solved(), 0);
+    QVERIFY(d.resultFields().isEmpty());
     QCOMPARE(d.window->windowTitle(), QString("Фильтр НЧ (RC)."));
     QCOMPARE(d.schematic()->resourceName(), QString("PIC6"));
     QVERIFY(d.field("R")->isEnabled() && !d.field("L")->isEnabled());

@@ -152,12 +152,15 @@ class CircuitsCoreTest : public QObject {
         {"low Г F", Pass::Low, Shape::G, "100 10 0 0", lc, 3, "10,0658424208974"},
         {"low Г C in nF, mH, kHz", Pass::Low, Shape::G, "_ 2,2 15 0", lcKilo, 1, "204,689259883511"},
         {"low Т F in GHz", Pass::Low, Shape::T, "10 0,5 0 0", u"пФ мкГн гГц кОм"_qs, 3, "0,100658424208974"},
+        {"low Г C below 1E-4", Pass::Low, Shape::G, "0 1 1 0", u"пФ Гн гГц кОм"_qs, 1, "1,01321183642338E-7"},
         {"high Г C", Pass::High, Shape::G, "0 1 1 0", lc, 1, "6332,57397764611"},
         {"high Т C", Pass::High, Shape::T, "0 1 1 0", lc, 1, "12665,1479552922"},
         {"high Г L", Pass::High, Shape::G, "100 0 10 0", lc, 2, "0,633257397764611"},
         {"high П F", Pass::High, Shape::P, "100 10 0 0", lc, 3, "3,55881271708589"},
         {"high Т L in nF, mH, kHz", Pass::High, Shape::T, "4,7 0 90 0", lcKilo, 2, "0,332680534680647"},
         {"high Г F in nF, mH, kHz", Pass::High, Shape::G, "4,7 0,33 0 0", lcKilo, 3, "63,8975545000015"},
+        {"high Т F in GHz", Pass::High, Shape::T, "10 0,5 0 0", u"пФ мкГн гГц кОм"_qs, 3, "0,050329212104487"},
+        {"high Г C below 1E-4", Pass::High, Shape::G, "0 1 1 0", u"пФ Гн гГц кОм"_qs, 1, "6,33257397764611E-9"},
     };
     for (const auto& row : lcRows)
       QTest::newRow(row.name) << row.pass << Mode::LC << row.shape << row.fields << row.units << row.solved
@@ -319,11 +322,23 @@ class CircuitsCoreTest : public QObject {
                         << Markers(3, 0) << 0;
     QTest::newRow("C1 in uF from mH and Hz") << "0 1 1000 1 1 1" << u"мкФ мГн Гц пФ мкГн Гц"_qs << QList<int>{1}
                                              << QStringList{"50,6605918211689"} << Markers(1, 0) << 0;
+    QTest::newRow("C1 below 1E-4") << "0 1 1 1 1 1" << u"мкФ Гн мГц пФ мкГн мГц"_qs << QList<int>{1}
+                                   << QStringList{"5,06605918211689E-8"} << Markers(1, 0) << 0;
+    QTest::newRow("C1 in nF") << "0 2 7 1 1 1" << u"нФ мкГн мГц пФ мкГн мГц"_qs << QList<int>{1}
+                              << QStringList{"0,516944814501723"} << Markers(1, 0) << 0;
+    QTest::newRow("F1 back from that C1") << c1 + " 1 0 1 1 1" << base << QList<int>{3} << QStringList{"1"}
+                                          << Markers(3, 0) << 0;
+    QTest::newRow("L1 back from that C1") << c1 + " 0 1 1 1 1" << base << QList<int>{2} << QStringList{"1"}
+                                          << Markers(2, 0) << 0;
     QTest::newRow("C2") << "1 1 1 0 1 1" << base << QList<int>{4} << QStringList{c2} << Markers(0, 1) << 0;
     QTest::newRow("C2 in nF from mH and kHz") << "1 1 1 0 2,2 15" << kilo << QList<int>{4}
                                               << QStringList{"25,5861574854388"} << Markers(0, 1) << 0;
     QTest::newRow("L2") << "1 1 1 820 0 3,5" << base << QList<int>{5} << QStringList{"1,26084101097981"}
                         << Markers(0, 2) << 0;
+    QTest::newRow("F2 back from that C2") << "1 1 1 " + c2 + " 1 0" << base << QList<int>{6} << QStringList{"1"}
+                                          << Markers(0, 3) << 0;
+    QTest::newRow("L2 back from that C2") << "1 1 1 " + c2 + " 0 1" << base << QList<int>{5} << QStringList{"1"}
+                                          << Markers(0, 2) << 0;
     QTest::newRow("F2 in kHz") << "1 1 1 4,7 0,33 0" << kilo << QList<int>{6} << QStringList{"90,3647881763761"}
                                << Markers(0, 3) << 0;
     QTest::newRow("F2 in Hz from uF and H") << "1 1 1 1 1 0" << u"пФ мкГн Гц мкФ Гн Гц"_qs << QList<int>{6}

@@ -94,7 +94,9 @@ class MainsTransformerTest : public QObject, private WindowDriver<MainsTransform
       QCOMPARE(control(name)->parentWidget(), group);
   }
 
-  // Worked out apart: S = L T, n = 50 / S, I1 = P / U1, d = sqrt(I / 2.5), fifteen digits.
+  // The labels with their units, from typed commas and points; the values of the rules of thumb are
+  // the core test's. Worked out apart: S = L T, n = 50 / S, I1 = P / U1, d = sqrt(I / 2.5), fifteen
+  // digits.
   void answerFillsTheLabels_data() {
     QTest::addColumn<QStringList>("typed");  // L, T, U1, U2, I2
     QTest::addColumn<QStringList>("shown");  // W1, W2, d1, d2, P
@@ -102,18 +104,9 @@ class MainsTransformerTest : public QObject, private WindowDriver<MainsTransform
     QTest::newRow("the worked example") << QStringList{"2,5", "2", "220", "12", "1"}
                                         << QStringList{"2200", "120", "0,147709789175199 мм",
                                                        "0,632455532033676 мм", "12 Ват"};
-    // The primary current follows U1: half the voltage, twice the current, d1 times sqrt(2).
-    QTest::newRow("110 V primary") << QStringList{"2,5", "2", "110", "12", "1"}
-                                   << QStringList{"1100", "120", "0,208893187146837 мм",
-                                                  "0,632455532033676 мм", "12 Ват"};
-    QTest::newRow("turns keep their fraction") << QStringList{"1,5", "2", "220", "12", "1"}
-                                               << QStringList{"3666,66666666667", "200", "0,147709789175199 мм",
-                                                              "0,632455532033676 мм", "12 Ват"};
     QTest::newRow("typed with points") << QStringList{"3.2", "2.8", "230", "6.3", "0.45"}
                                        << QStringList{"1283,48214285714", "35,15625", "0,0702170547844945 мм",
                                                       "0,424264068711929 мм", "2,835 Ват"};
-    QTest::newRow("whole diameter") << QStringList{"4", "5", "220", "24", "2,5"}
-                                    << QStringList{"550", "60", "0,330289129537908 мм", "1 мм", "60 Ват"};
   }
 
   void answerFillsTheLabels() {
