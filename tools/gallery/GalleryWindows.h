@@ -93,6 +93,9 @@ QWidget* HelpOn() {
 inline constexpr char16_t kLcPage[] = u"lc_circuit.html";
 inline constexpr char16_t kResistorCodePage[] = u"resistor_colour_code.html";
 inline constexpr char16_t kSmdPage[] = u"smd.html";
+inline constexpr char16_t kSmdReadingsPage[] = u"smd.html#two-readings";
+inline constexpr char16_t kFieldsPage[] = u"fields.html#typing";
+inline constexpr char16_t kInductorCodePage[] = u"inductor_colour_code.html#writing";
 
 inline constexpr GalleryWindow kGalleryWindows[] = {
     {"TForm1", MakeWindow<MainWindow>},
@@ -123,4 +126,7 @@ inline constexpr GalleryWindow kGalleryWindows[] = {
     {"HelpWindow", HelpOn<kLcPage>, kHelpPoses},  // F1 in any window
     {"HelpWindow-colour-code", HelpOn<kResistorCodePage>},
     {"HelpWindow-smd", HelpOn<kSmdPage>},
+    {"HelpWindow-smd-readings", HelpOn<kSmdReadingsPage>},  // a code that two schemes read
+    {"HelpWindow-fields", HelpOn<kFieldsPage>},  // typing, pasting and the result format
+    {"HelpWindow-inductor-code", HelpOn<kInductorCodePage>},  // the red field and "Слишком много"
 };
