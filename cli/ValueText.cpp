@@ -1,6 +1,8 @@
 #include "cli/ValueText.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 
 namespace ValueText {
 
@@ -18,6 +20,9 @@ constexpr std::array kPrefixes = {
     Prefix{u"k", 3},   Prefix{u"к", 3},   Prefix{u"M", 6},   Prefix{u"М", 6},  Prefix{u"G", 9},
     Prefix{u"Г", 9},
 };
+
+// Far beyond the extended range in either direction, and no overflow when a prefix is added.
+constexpr long kFarOut = 100000;
 
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
@@ -83,8 +88,12 @@ std::u16string Shifted(const std::u16string& number, int shift) {
   const std::size_t e = mantissa.find_first_of(u"Ee");
   if (e != std::u16string::npos) {
     std::string digits;
-    for (char16_t c : mantissa.substr(e + 1)) digits.push_back(char(c));
-    exponent = std::stol(digits);
+    for (char16_t c : mantissa.substr(e + 1))
+      if (c != u'+') digits.push_back(char(c));
+    // An exponent beyond any double stays beyond it: the number is out of range either way.
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
+    if (error == std::errc::result_out_of_range) exponent = digits.front() == '-' ? -kFarOut : kFarOut;
+    exponent = std::clamp(exponent, -kFarOut, kFarOut);
     mantissa.resize(e);
   }
   const std::string total = std::to_string(exponent + shift);
