@@ -12,9 +12,10 @@ class BandFilterWindow : public CalcWindow {
   Q_OBJECT
 
  public:
-  // Kept for the class: a reopened window starts from what the last one left. Values are in their
-  // selectors' units; the multipliers turn them into SI units (farads = C / kC, henries = L / kL,
-  // hertz = F * kF). Each column has its own solved marker: 1 its C, 2 its L, 3 its F field.
+  // Kept for the class: a reopened window starts from the values the last one left, with nothing
+  // solved. Values are in their selectors' units; the multipliers turn them into SI units (farads =
+  // C / kC, henries = L / kL, hertz = F * kF). Each column has its own solved marker: 1 its C, 2 its
+  // L, 3 its F field.
   struct State {
     double C1 = 0, L1 = 0, F1 = 0;
     double C2 = 0, L2 = 0, F2 = 0;

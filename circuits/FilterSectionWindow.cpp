@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <numbers>
 
 #include "circuits/CircuitUnits.h"
 #include "core/CheckedMath.h"
@@ -125,7 +126,22 @@ void FilterSectionWindow::Answer() {
     if (test.mode != mode_ || s.*test.sought != 0) continue;
     if (!(s.*test.first > 0) || !(s.*test.second > 0)) return;
     s.SolvedField = number;
-    s.*test.sought = Checked::Store(Formula(number, s, k));
+    s.*test.sought = Checked::Store(test.mode == Mode::LC ? LcFormula(number, s, k) : RcFormula(number, s));
     ShowResult(test.field, s.*test.sought);
   }
+}
+
+// One R and one C cut off at f = 1 / (2 pi R C) (SI units), where the response is 0.7, in every shape:
+// with an ideal source and an open output the second series element of a Т carries no current and
+// the first shunt element of a П sits across the source. B carries the units of the fields.
+long double FilterSectionWindow::RcFormula(int test, const State& s) {
+  constexpr long double pi = std::numbers::pi_v<long double>;
+  const long double C = s.C, F = s.F, R = s.R;
+  const long double B = Checked::Div(s.kC, 2 * pi * s.kR * s.kF);
+  switch (test) {
+    case 4: return Checked::Div(B, R * F);
+    case 5: return Checked::Div(B, C * F);
+    case 6: return Checked::Div(B, R * C);
+  }
+  return 0;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // One filter section, LC or RC, of the Г, Т or П shape: the controls, the mode and shape switches, the
-// click rule and the answer that the low-pass and high-pass windows share. Each window gives its
-// captions, pictures, frequency units and the six formulas.
+// click rule, the answer and the RC formulas that the low-pass and high-pass windows share. Each window
+// gives its captions, pictures, frequency units and the three LC formulas.
 
 #include <QString>
 #include <array>
@@ -24,7 +24,8 @@ class FilterSectionWindow : public CalcWindow {
   // Г: one series element, then one shunt element; Т: series, shunt, series; П: shunt, series, shunt.
   enum class Shape { G, T, P };
 
-  // Kept for the window class: a reopened window starts from what the last one left.
+  // Kept for the window class: a reopened window starts from the values the last one left,
+  // with nothing solved.
   struct State {
     double C = 0, L = 0, F = 0, R = 0;      // in the units of ComboBox1, 2, 3 and 4
     double kC = 0, kL = 0, kF = 0, kR = 0;  // farads = C / kC, henries = L / kL, hertz = F * kF, ohms = R * kR
@@ -52,12 +53,14 @@ class FilterSectionWindow : public CalcWindow {
   // Called once the form is set up: wires the controls and shows LC mode with the Г shape.
   void BuildSection(const Controls& controls, const Traits& traits);
 
-  // Formula `test` (the solved-field number) on the working values, in the sought field's unit. The
-  // shape enters as k = (1 + t)(1 + p): 1 for Г, 2 for Т and П. The values typed are those of the
-  // drawn elements: a Т section splits its series element in two (half the inductance or resistance,
-  // twice the capacitance of the whole), a П section its shunt element (half the capacitance, twice
-  // the inductance or resistance).
-  virtual long double Formula(int test, const State& s, long double k) const = 0;
+  // LC formula `test` (1 C, 2 L, 3 F) on the working values, in the sought field's unit. The shape
+  // enters as k = (1 + t)(1 + p): 1 for Г, 2 for Т and П. The values typed are those of the drawn
+  // elements: a Т section splits its series inductor or capacitor in two (half the inductance, twice
+  // the capacitance of the whole), a П section its shunt element (half the capacitance, twice the
+  // inductance).
+  virtual long double LcFormula(int test, const State& s, long double k) const = 0;
+  // RC formula `test` (4 C, 5 R, 6 F), the same in both windows and every shape.
+  static long double RcFormula(int test, const State& s);
 
   void Answer() override;
   void EditClick(int number) override;

@@ -23,21 +23,17 @@ HighPassFilterWindow::HighPassFilterWindow(QWidget* parent) : FilterSectionWindo
                 kFrequencyUnits});
 }
 
-// The whole section cuts off at f = 1 / (4 pi sqrt(L C)) for LC and f = 1 / (pi R C) for RC (SI
-// units); A' and B' carry the units of the fields.
-long double HighPassFilterWindow::Formula(int test, const State& s, long double k) const {
+// The whole LC section cuts off at f = 1 / (4 pi sqrt(L C)) (SI units); A' carries the units of the
+// fields.
+long double HighPassFilterWindow::LcFormula(int test, const State& s, long double k) const {
   constexpr long double pi = std::numbers::pi_v<long double>;
-  const long double kC = s.kC, kL = s.kL, kF = s.kF, kR = s.kR;
-  const long double C = s.C, L = s.L, F = s.F, R = s.R;
+  const long double kC = s.kC, kL = s.kL, kF = s.kF;
+  const long double C = s.C, L = s.L, F = s.F;
   const long double A = Checked::Div(kC * kL, 16 * (pi * pi) * (kF * kF));
-  const long double B = Checked::Div(kC, pi * kR * kF);
   switch (test) {
     case 1: return Checked::Div(A * k, F * F * L);
     case 2: return Checked::Div(A * k, F * F * C);
     case 3: return Checked::Sqrt(Checked::Div(A * k, C * L));
-    case 4: return Checked::Div(B * k, R * F);
-    case 5: return Checked::Div(B * k, C * F);
-    case 6: return Checked::Div(B * k, R * C);
   }
   return 0;
 }

@@ -15,7 +15,7 @@ class HighPassFilterWindow : public FilterSectionWindow {
   explicit HighPassFilterWindow(QWidget* parent = nullptr);
 
  protected:
-  long double Formula(int test, const State& s, long double k) const override;
+  long double LcFormula(int test, const State& s, long double k) const override;
 
  private:
   Ui::HighPassFilterWindow ui;

@@ -9,7 +9,8 @@ class LcCircuitWindow : public CalcWindow {
   Q_OBJECT
 
  public:
-  // Kept for the class: a reopened window starts from what the last one left.
+  // Kept for the class: a reopened window starts from the values the last one left,
+  // with nothing solved.
   static inline LcCircuit calculator;
   static inline LcCircuit::State& state = calculator.state;
   static void ResetState() { state = LcCircuit::State{}; }

@@ -23,21 +23,17 @@ LowPassFilterWindow::LowPassFilterWindow(QWidget* parent) : FilterSectionWindow(
                 kFrequencyUnits});
 }
 
-// The whole section cuts off at f = 1 / (pi sqrt(L C)) for LC and f = 1 / (pi R C) for RC (SI units);
-// A and B carry the units of the fields.
-long double LowPassFilterWindow::Formula(int test, const State& s, long double k) const {
+// The whole LC section cuts off at f = 1 / (pi sqrt(L C)) (SI units); A carries the units of the
+// fields.
+long double LowPassFilterWindow::LcFormula(int test, const State& s, long double k) const {
   constexpr long double pi = std::numbers::pi_v<long double>;
-  const long double kC = s.kC, kL = s.kL, kF = s.kF, kR = s.kR;
-  const long double C = s.C, L = s.L, F = s.F, R = s.R;
+  const long double kC = s.kC, kL = s.kL, kF = s.kF;
+  const long double C = s.C, L = s.L, F = s.F;
   const long double A = Checked::Div(kC * kL, (pi * pi) * (kF * kF));
-  const long double B = Checked::Div(kC, pi * kR * kF);
   switch (test) {
     case 1: return Checked::Div(A, F * F * L * k);
     case 2: return Checked::Div(A, F * F * C * k);
     case 3: return Checked::Sqrt(Checked::Div(A, C * L * k));
-    case 4: return Checked::Div(B, R * F * k);
-    case 5: return Checked::Div(B, C * F * k);
-    case 6: return Checked::Div(B, R * C * k);
   }
   return 0;
 }

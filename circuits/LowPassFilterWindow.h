@@ -15,7 +15,7 @@ class LowPassFilterWindow : public FilterSectionWindow {
   explicit LowPassFilterWindow(QWidget* parent = nullptr);
 
  protected:
-  long double Formula(int test, const State& s, long double k) const override;
+  long double LcFormula(int test, const State& s, long double k) const override;
 
  private:
   Ui::LowPassFilterWindow ui;

@@ -5,9 +5,9 @@
 
 #include "core/CheckedMath.h"
 
-// The wire formula, J and D in millimetres, L in microhenries:
-//   L = J * (ln(J / D) - 1) / 5000
-// A wire shorter than e * D has a negative inductance in this model, shown as it comes.
+// A straight round wire at radio frequencies, J and D in millimetres, L in microhenries:
+//   L = J * (ln(4 J / D) - 1) / 5000, that is 0.2 uH/m * l * (ln(2 l / r) - 1)
+// A wire shorter than e * D / 4 has a negative inductance in this model, shown as it comes.
 
 StraightWireWindow::State StraightWireWindow::state;
 
@@ -37,26 +37,26 @@ void StraightWireWindow::Answer() {
   if (s.D == 0) {
     if (!(s.J > 0) || !(s.L > 0)) return;
     s.SolvedField = 2;
-    // ln D = ln J - 1 - 5000 L / J: below the range of a double the diameter is 0.
+    // D = 4 J e^(-1 - 5000 L / J): below the range of a double the diameter is 0.
     const long double J = s.J;
-    s.D = Checked::Store(std::exp(Checked::Div(J * std::log(J) - J - 5000.0L * s.L, J)));
+    s.D = Checked::Store(4 * J * std::exp(-1 - Checked::Div(5000.0L * s.L, J)));
     ShowResult(ui.LabeledEdit2, s.D);
   }
   if (s.L == 0) {
     if (!(s.J > 0) || !(s.D > 0)) return;
     s.SolvedField = 3;
     const long double J = s.J;
-    s.L = Checked::Store(Checked::Div((std::log(Checked::Div(J, s.D)) - 1) * J, 5000.0L));
+    s.L = Checked::Store(Checked::Div((std::log(Checked::Div(4 * J, s.D)) - 1) * J, 5000.0L));
     ShowResult(ui.LabeledEdit3, s.L);
   }
 }
 
-// With x = J / D and c = 5000 L / D the formula reads x (ln x - 1) = c, whose one root beyond e is
-// x = e^(1 + w) with w e^w = c / e (w is Lambert's W of c / e); then also J = 5000 L / w.
+// With x = 4 J / D and c = 20000 L / D the formula reads x (ln x - 1) = c, whose one root beyond e
+// is x = e^(1 + w) with w e^w = c / e (w is Lambert's W of c / e); then also J = 5000 L / w.
 // w is found from v = ln w, the root of e^v + v = ln c - 1: that function rises and is convex, so
 // Newton's method converges from any start, and logarithms keep every D and L of a double in range.
 long double StraightWireWindow::LengthFor(long double D, long double L) {
-  const long double t = std::log(5000.0L) + std::log(L) - std::log(D) - 1;
+  const long double t = std::log(20000.0L) + std::log(L) - std::log(D) - 1;
   // Start near the root: w is about t - ln t for large t and about e^t for very negative t.
   long double v = t > 1 ? std::log(t - std::log(t)) : t - std::log1p(std::exp(t));
   for (int step = 0; step < 100; ++step) {
@@ -67,8 +67,8 @@ long double StraightWireWindow::LengthFor(long double D, long double L) {
     if (settled) break;
   }
   const long double w = std::exp(v);
-  // For small w the root lies close to e * D, which the exponential form gives best; for large w
-  // the quotient keeps the error of w from growing.
-  if (w < 1) return D * std::exp(1 + w);
+  // For small w the root lies close to e * D / 4, which the exponential form gives best; for large
+  // w the quotient keeps the error of w from growing.
+  if (w < 1) return D / 4 * std::exp(1 + w);
   return Checked::Div(5000.0L * L, w);
 }

@@ -21,7 +21,8 @@ class StraightWireWindow : public CalcWindow {
 
   explicit StraightWireWindow(QWidget* parent = nullptr);
 
-  // The length J > e * D of a wire of diameter D with inductance L > 0, to the precision of a double.
+  // The length J > e * D / 4 of a wire of diameter D with inductance L > 0, to the precision of a
+  // double.
   static long double LengthFor(long double D, long double L);
 
  protected:

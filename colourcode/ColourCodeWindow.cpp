@@ -138,14 +138,16 @@ QLineEdit* ColourCodeWindow::AddValueField(QWidget* page, const QString& name, c
   convert_ = convert;
   // The filtered text is cut to the field's limit by setText, so the field never holds more.
   connect(field, &QLineEdit::textEdited, this, [this, field] {
-    const int caret = field->cursorPosition();
-    const QString filtered = NumberInput::FilteredFieldText(field->text());
-    if (filtered != field->text()) field->setText(filtered);
-    field->setCursorPosition(qMin(caret, int(field->text().size())));
+    NumberInput::FilterFieldEdit(field);
     convert_();
   });
   field->installEventFilter(this);
   return field;
+}
+
+void ColourCodeWindow::MarkDeadEnd(bool deadEnd) {
+  const Colours::Field colour = deadEnd ? Colours::Field::Red : Colours::Field::Window;
+  if (valueField_ && Colours::FieldColourOf(valueField_) != colour) Colours::SetFieldColour(valueField_, colour);
 }
 
 HintBalloon* ColourCodeWindow::AddBalloon(QWidget* page, const QString& name, const QString& text,

@@ -43,6 +43,9 @@ class ColourCodeWindow : public FormWindow {
   // runs after every user edit and on every key release in it.
   QLineEdit* AddValueField(QWidget* page, const QString& name, const QRect& geometry, int maxLength,
                            const std::function<void()>& convert);
+  // The value field in red while its text is a dead end, which no further typing can make a value
+  // (the labels and bands then keep the last accepted value); in the field colour otherwise.
+  void MarkDeadEnd(bool deadEnd);
   HintBalloon* AddBalloon(QWidget* page, const QString& name, const QString& text, const QRect& geometry,
                           const QRect& textRect, HintBalloon::Beak beak);
 

@@ -78,7 +78,8 @@ void InductorColourCodeWindow::BuildWritingTab() {
   AddLabel(page, QStringLiteral("Label5"), QStringLiteral("Номинал"), 10, 8);
   AddLabel(page, QStringLiteral("Label6"), QStringLiteral("Допуск"), 114, 8);
   const auto convert = [this] { ConvertValue(); };
-  valueField_ = AddValueField(page, QStringLiteral("Edit1"), QRect(10, 22, 35, 21), 3, convert);
+  valueField_ =
+      AddValueField(page, QStringLiteral("Edit1"), QRect(10, 22, 35, 21), InductorCode::kFieldLength, convert);
   unitList_ = AddList(page, QStringLiteral("CB1"), QRect(44, 22, 51, 21),
                       {QStringLiteral("мкГн"), QStringLiteral("мГн"), QStringLiteral("Гн"), QStringLiteral("кГн")}, 0,
                       convert);
@@ -129,14 +130,17 @@ void InductorColourCodeWindow::PickSwatch(int t) {
 void InductorColourCodeWindow::ConvertValue() {
   const QString s = valueField_->text();
   const int e = UnitExponent(Text(unitList_->currentText()), kInductor).value_or(0);
-  const InductorCode::Bands bands = InductorCode::CodeValue(Text(s), e, NumberInput::DecimalSeparator());
+  const char16_t separator = NumberInput::DecimalSeparator();
+  const InductorCode::Bands bands = InductorCode::CodeValue(Text(s), e, separator);
+  MarkDeadEnd(InductorCode::IsDeadEnd(Text(s), e, separator));
   using Status = InductorCode::Bands::Status;
   if (bands.status == Status::Rejected) return;
 
   writtenTolerance_->setText(toleranceList_->currentText());
   if (bands.status == Status::TooMany) {
-    // Not accepted, and the conversion stops here: every band, the tolerance band too, stays as it was.
+    // Not accepted: the last accepted value is painted again, so the tolerance band follows the list.
     writtenValue_->setText(Text(InductorCode::kTooMany));
+    PaintWrittenBands();
     return;
   }
   writtenValue_->setText(s.isEmpty() ? QString() : s + QLatin1Char(' ') + unitList_->currentText());
@@ -165,6 +169,7 @@ void InductorColourCodeWindow::Clear() {
   writtenTolerance_->setText(kNoBandTolerance);
   toleranceLabel_->setText(kNoBandTolerance);
   valueField_->clear();
+  MarkDeadEnd(false);
   const QSignalBlocker keepTolerance(toleranceList_);
   const QSignalBlocker keepUnit(unitList_);
   toleranceList_->setCurrentIndex(0);

@@ -119,7 +119,8 @@ void ResistorColourCodeWindow::BuildWritingTab() {
   AddLabel(page, QStringLiteral("Label2"), QStringLiteral("Допуск"), 145, 10);
   AddLabel(page, QStringLiteral("Label3"), QStringLiteral("ТКС"), 220, 10);
   const auto convert = [this] { ConvertValue(); };
-  valueField_ = AddValueField(page, QStringLiteral("E1"), QRect(42, 25, 33, 21), 4, convert);
+  valueField_ =
+      AddValueField(page, QStringLiteral("E1"), QRect(42, 25, 33, 21), ResistorCode::kFieldLength, convert);
   unitList_ = AddList(page, QStringLiteral("CB2"), QRect(74, 25, 51, 21),
                       {QStringLiteral("Ом"), QStringLiteral("кОм"), QStringLiteral("мОм"), QStringLiteral("гОм")}, 0,
                       convert);
@@ -247,8 +248,9 @@ void ResistorColourCodeWindow::ConvertValue() {
   if (writing_.bandCount == 0) return;
   const QString s = valueField_->text();
   const int e = UnitExponent(Text(unitList_->currentText()), kResistor).value_or(0);
-  const ResistorCode::Bands bands =
-      ResistorCode::CodeValue(Text(s), writing_.bandCount, e, NumberInput::DecimalSeparator());
+  const char16_t separator = NumberInput::DecimalSeparator();
+  const ResistorCode::Bands bands = ResistorCode::CodeValue(Text(s), writing_.bandCount, e, separator);
+  MarkDeadEnd(ResistorCode::IsDeadEnd(Text(s), writing_.bandCount, e, separator));
   if (bands.status == ResistorCode::Bands::Status::Rejected) return;
 
   writtenValue_->setText(s.isEmpty() ? QString() : s + QLatin1Char(' ') + unitList_->currentText());
@@ -310,6 +312,7 @@ void ResistorColourCodeWindow::Clear() {
   coefficientLabel_->clear();
 
   valueField_->clear();
+  MarkDeadEnd(false);
   toleranceList_->setCurrentIndex(0);
   coefficientList_->setCurrentIndex(-1);
   writtenValue_->clear();

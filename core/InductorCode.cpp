@@ -1,6 +1,7 @@
 #include "core/InductorCode.h"
 
 #include "core/ColourBands.h"
+#include "core/TypedValue.h"
 
 namespace InductorCode {
 namespace {
@@ -87,6 +88,12 @@ Bands CodeValue(std::u16string_view s, int unitExponent, char16_t separator) {
       break;
   }
   return bands;
+}
+
+bool IsDeadEnd(std::u16string_view text, int unitExponent, char16_t separator) {
+  return TypedValue::IsDeadEnd(text, kFieldLength, separator, [&](std::u16string_view candidate) {
+    return CodeValue(candidate, unitExponent, separator).status == Bands::Status::Coded;
+  });
 }
 
 }  // namespace InductorCode

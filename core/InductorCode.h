@@ -19,6 +19,9 @@ std::u16string ValueText(std::optional<int> digit1, std::optional<int> digit2, s
 // The accepted forms of a typed value, D any digit, N a digit 1 to 9, `,` the separator.
 enum class Form { D, DD, ZeroCommaD, NCommaD, ND0 };
 
+// The most characters the value field holds.
+inline constexpr int kFieldLength = 3;
+
 // The form of a text, or nothing when it is none of D, DD, 0,D, N,D, ND0 (also when empty).
 std::optional<Form> FormOf(std::u16string_view text, char16_t separator);
 
@@ -43,6 +46,11 @@ struct Bands {
 
 // Codes `text` (as the value field shows it) in the unit of `unitExponent`.
 Bands CodeValue(std::u16string_view text, int unitExponent, char16_t separator);
+
+// True when `text` codes to no bands and no further typing within the field's length can make it
+// code ("472", "47,", "470" in kilohenries, which is "Слишком много"); a text on its way ("4,") and
+// the empty text are not.
+bool IsDeadEnd(std::u16string_view text, int unitExponent, char16_t separator);
 
 // The value label's text when a value cannot be coded.
 inline constexpr char16_t kTooMany[] = u"Слишком много";

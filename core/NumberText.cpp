@@ -13,9 +13,15 @@ bool isBlank(char16_t c) { return c <= u' '; }
 
 }  // namespace
 
-std::u16string FilterOnce(std::u16string_view text, char16_t separator) {
-  std::u16string t(text);
-  if (t.empty()) return t;
+namespace {
+
+// One pass of the filter on `t`, moving `caret` with every character deleted or inserted in front of it.
+void FilterPass(std::u16string& t, std::size_t& caret, char16_t separator) {
+  if (t.empty()) return;
+  auto erase = [&](std::size_t i) {
+    t.erase(i, 1);
+    if (i < caret) --caret;
+  };
   // Either point typed stands for the separator in use.
   for (char16_t candidate : {u'.', u','}) {
     if (candidate == separator) continue;
@@ -26,21 +32,64 @@ std::u16string FilterOnce(std::u16string_view text, char16_t separator) {
   // From the end back to the second character: keep digits and the first separator only.
   for (std::size_t i = t.size(); i-- > 1;) {
     if (t[i] == separator && i == first) continue;
-    if (!isDigit(t[i])) t.erase(i, 1);
+    if (!isDigit(t[i])) erase(i);
   }
-  if (t[0] == separator) t.insert(t.begin(), u'0');
-  if (!isDigit(t[0])) t.erase(0, 1);
-  while (t.size() >= 2 && t[0] == u'0' && t[1] != separator) t.erase(0, 1);
+  // The zero goes in front of the caret even from the very start, where the caret stands in front of
+  // the separator: "0,5" with its zero deleted or typed over comes back with the caret after the zero.
+  if (t[0] == separator) {
+    t.insert(t.begin(), u'0');
+    ++caret;
+  }
+  if (!isDigit(t[0])) erase(0);
+  while (t.size() >= 2 && t[0] == u'0' && t[1] != separator) erase(0);
+}
+
+}  // namespace
+
+std::u16string FilterOnce(std::u16string_view text, char16_t separator) {
+  std::u16string t(text);
+  std::size_t caret = 0;
+  FilterPass(t, caret, separator);
   return t;
 }
 
-std::u16string Filter(std::u16string_view text, char16_t separator) {
-  std::u16string current(text);
+std::u16string Filter(std::u16string_view text, char16_t separator) { return FilterEdit(text, 0, separator).text; }
+
+Edited FilterEdit(std::u16string_view text, std::size_t caret, char16_t separator) {
+  Edited current{std::u16string(text), caret < text.size() ? caret : text.size()};
   for (;;) {
-    std::u16string next = FilterOnce(current, separator);
-    if (next == current) return current;
+    Edited next = current;
+    FilterPass(next.text, next.caret, separator);
+    if (next.text == current.text) return current;
     current = std::move(next);
   }
+}
+
+std::optional<std::u16string> ResultWithExponent(std::u16string_view text, char16_t separator) {
+  std::size_t i = 0;
+  if (i < text.size() && text[i] == u'-') ++i;
+  std::u16string out;
+  std::size_t digits = 0;
+  bool sawSeparator = false;
+  for (; i < text.size() && text[i] != u'E'; ++i) {
+    const char16_t c = text[i];
+    const bool point = c == u',' || c == u'.';
+    // A separator stands between digits, once.
+    if (point && (sawSeparator || digits == 0 || i + 1 >= text.size() || !isDigit(text[i + 1]))) return std::nullopt;
+    if (!point && !isDigit(c)) return std::nullopt;
+    sawSeparator = sawSeparator || point;
+    if (!point) ++digits;
+    out.push_back(point ? separator : c);
+  }
+  if (digits == 0 || digits > 15 || i == text.size()) return std::nullopt;
+  out.push_back(text[i++]);  // the E
+  if (i < text.size() && text[i] == u'-') out.push_back(text[i++]);
+  if (i == text.size()) return std::nullopt;
+  for (; i < text.size(); ++i) {
+    if (!isDigit(text[i])) return std::nullopt;
+    out.push_back(text[i]);
+  }
+  return out;
 }
 
 Parsed Parse(std::u16string_view text, char16_t separator) {
@@ -109,20 +158,31 @@ Parsed Parse(std::u16string_view text, char16_t separator) {
 
 std::u16string Format(double value, char16_t separator) {
   if (value == 0) return u"0";
-  // Fifteen significant digits, correctly rounded: d.dddddddddddddde±x.
-  char buffer[40];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
+  // The exact decimal value of the double (it has at most 767 significant digits): d.ddd...e±x.
+  char buffer[800];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 766);
   const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
 
-  std::size_t i = 0;
   const bool negative = text[0] == '-';
-  if (negative) ++i;
-  std::string digits;
   const std::size_t ePos = text.find('e');
-  for (std::size_t k = i; k < ePos; ++k)
-    if (text[k] != '.') digits.push_back(text[k]);
   int exponent = 0;
   std::from_chars(text.data() + ePos + (text[ePos + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
+  // Fifteen significant digits, the sixteenth deciding: from 5 up the magnitude rounds up, so that a
+  // value exactly halfway goes away from zero.
+  std::string digits;
+  digits.push_back(text[negative ? 1 : 0]);
+  digits.append(text.substr(negative ? 3 : 2, 14));
+  if (text[negative ? 17 : 16] >= '5') {
+    std::size_t k = digits.size();
+    while (k > 0 && digits[k - 1] == '9') digits[--k] = '0';
+    if (k == 0) {
+      digits.insert(digits.begin(), '1');
+      digits.pop_back();
+      ++exponent;
+    } else {
+      ++digits[k - 1];
+    }
+  }
   // Rounded up, the values next to the largest double would read back beyond the double range (the
   // next answer would stop with an overflow): those keep the largest text that still fits.
   static constexpr std::string_view kLargestDigits = "179769313486231";  // of 1.7976931348623157E308

@@ -1,6 +1,7 @@
 #include "core/ResistorCode.h"
 
 #include "core/ColourBands.h"
+#include "core/TypedValue.h"
 
 namespace ResistorCode {
 namespace {
@@ -110,6 +111,12 @@ Bands CodeValue(std::u16string_view s, int bandCount, int unitExponent, char16_t
     case Form::DDCommaD: bands.digits = {DigitOf(s[0]), DigitOf(s[1]), DigitOf(s[3])}; break;
   }
   return bands;
+}
+
+bool IsDeadEnd(std::u16string_view text, int bandCount, int unitExponent, char16_t separator) {
+  return TypedValue::IsDeadEnd(text, kFieldLength, separator, [&](std::u16string_view candidate) {
+    return CodeValue(candidate, bandCount, unitExponent, separator).status == Bands::Status::Coded;
+  });
 }
 
 }  // namespace ResistorCode

@@ -21,6 +21,9 @@ std::u16string ValueText(int bandCount, std::array<int, 3> digits, std::optional
 // The accepted forms of a typed value, D any digit, N a digit 1 to 9, `,` the separator.
 enum class Form { D, DD, DDD, ZeroCommaD, NCommaD, DDCommaD };
 
+// The most characters the value field holds (DD,D).
+inline constexpr int kFieldLength = 4;
+
 // The form of a text, or nothing when the text is none of D, DD, DDD, 0,D, N,D, DD,D (also when empty).
 std::optional<Form> FormOf(std::u16string_view text, char16_t separator);
 
@@ -47,5 +50,9 @@ struct Bands {
 // `unitExponent`. Three significant digits, or a multiplier beyond white, need 5 bands; 0,D in ohms
 // with 5 or 6 bands needs 4; the result then carries the new band count.
 Bands CodeValue(std::u16string_view text, int bandCount, int unitExponent, char16_t separator);
+
+// True when `text` codes to no bands and no further typing within the field's length can make it
+// code ("1234", "1,25", "123,"); a text on its way ("4,", "12,") and the empty text are not.
+bool IsDeadEnd(std::u16string_view text, int bandCount, int unitExponent, char16_t separator);
 
 }  // namespace ResistorCode

@@ -116,17 +116,19 @@ std::optional<Reading> Eia96(std::u16string_view code, Part part) {
   return Reading{Scheme::Eia96, Normalised({kE96[index - 1], *power})};
 }
 
-// One R for the decimal point, digits around it, at least one digit after it: an R at the end is
-// the EIA-96 letter ("47R" is 3,01 ohms), never a point.
+// One R for the decimal point with digits around it: "4R7", "R47", "47R" (which EIA-96 reads as
+// well). A zero in front of other digits before the R is refused, as in the digit codes ("01R5");
+// a lone zero before it is how values below one ohm are often printed ("0R1").
 std::optional<Reading> RNotation(std::u16string_view code) {
   const std::size_t point = code.find(u'R');
-  if (point == std::u16string_view::npos || point + 1 == code.size()) return std::nullopt;
+  if (point == std::u16string_view::npos) return std::nullopt;
   std::u16string digits;
   for (std::size_t i = 0; i < code.size(); ++i) {
     if (i == point) continue;
     if (!IsDigit(code[i])) return std::nullopt;
     digits += code[i];
   }
+  if (point >= 2 && code[0] == u'0') return std::nullopt;
   const int fraction = static_cast<int>(code.size() - point - 1);
   return Reading{Scheme::RNotation, Normalised({DigitsValue(digits), -fraction})};
 }
@@ -138,7 +140,7 @@ struct Unit {
 
 // The unit a value is shown in: the largest whose value is at least 1, ohms and picofarads below.
 Unit UnitFor(Decimal value, Part part) {
-  static constexpr Unit kOhms[] = {{0, u"Ом"}, {3, u"кОм"}, {6, u"мОм"}, {9, u"гОм"}};
+  static constexpr Unit kOhms[] = {{0, u"Ом"}, {3, u"кОм"}, {6, u"МОм"}, {9, u"ГОм"}};
   static constexpr Unit kFarads[] = {{0, u"пФ"}, {3, u"нФ"}, {6, u"мкФ"}};
   const std::span<const Unit> units = part == Part::Resistor ? std::span<const Unit>(kOhms)
                                                              : std::span<const Unit>(kFarads);
@@ -220,7 +222,8 @@ std::optional<std::u16string> EncodeEia96(Decimal value, Part part) {
 }
 
 // The value with R for the decimal point, no zero before it ("R47"), the fraction filled with zeros
-// up to three characters ("1R0", "R10"); nothing when it needs more than four. A jumper is "0R0" as
+// up to three characters ("1R0", "R10"); nothing when it needs more than four. An R at the end only
+// after three digits ("470R"): "47R" would read as EIA-96 too, so 47 is "47R0". A jumper is "0R0" as
 // well as "000"; there is no capacitor of 0 pF.
 std::optional<std::u16string> EncodeRNotation(Decimal value, Part part) {
   if (value.digits == 0)
@@ -237,7 +240,7 @@ std::optional<std::u16string> EncodeRNotation(Decimal value, Part part) {
   } else {
     fraction = std::u16string(-value.exponent - count, u'0') + digits;
   }
-  if (fraction.empty()) fraction = u"0";
+  if (fraction.empty() && integer.size() < 3) fraction = u"0";
   while (integer.size() + 1 + fraction.size() < 3) fraction += u'0';
   if (integer.size() + 1 + fraction.size() > 4) return std::nullopt;
   return integer + u'R' + fraction;
@@ -245,24 +248,30 @@ std::optional<std::u16string> EncodeRNotation(Decimal value, Part part) {
 
 }  // namespace
 
-std::optional<Reading> Decode(std::u16string_view code, Part part) {
+std::vector<Reading> Decode(std::u16string_view code, Part part) {
   std::u16string text(Trimmed(code));
   for (char16_t& c : text) c = Fold(c);
   std::size_t digitCount = 0;
   for (char16_t c : text) digitCount += IsDigit(c) ? 1 : 0;
 
-  if (digitCount == text.size() && text.size() == 3) return ThreeDigits(text, part);
-  if (digitCount == text.size() && text.size() == 4) return FourDigits(text, part);
-  if (text.size() == 3 && digitCount == 2 && IsDigit(text[0]) && IsDigit(text[1])) {
-    if (const std::optional<Reading> reading = Eia96(text, part)) return reading;
+  std::vector<Reading> readings;
+  const auto add = [&readings](const std::optional<Reading>& reading) {
+    if (reading) readings.push_back(*reading);
+  };
+  if (digitCount == text.size()) {
+    // A jumper of 0 ohms; like "000" it marks no capacitor.
+    if ((text == u"0" || text == u"00") && part == Part::Resistor) add(Reading{Scheme::Jumper, {}});
+    if (text.size() == 3) add(ThreeDigits(text, part));
+    if (text.size() == 4) add(FourDigits(text, part));
+    return readings;
   }
   if ((text.size() == 3 || text.size() == 4) && digitCount + 1 == text.size()) {
     const std::optional<Reading> reading = RNotation(text);
-    // "0R0" is a jumper; like "000" it marks no capacitor.
-    if (reading && part == Part::Capacitor && reading->value.digits == 0) return std::nullopt;
-    return reading;
+    // "0R0" is a jumper too.
+    if (!(reading && part == Part::Capacitor && reading->value.digits == 0)) add(reading);
   }
-  return std::nullopt;
+  if (text.size() == 3 && digitCount == 2 && IsDigit(text[0]) && IsDigit(text[1])) add(Eia96(text, part));
+  return readings;
 }
 
 std::u16string ValueText(Decimal value, Part part, char16_t separator) {
@@ -278,6 +287,7 @@ std::u16string_view SchemeName(Scheme scheme) {
     case Scheme::FourDigits: return u"четыре цифры";
     case Scheme::RNotation: return u"R вместо запятой";
     case Scheme::Eia96: return u"EIA-96";
+    case Scheme::Jumper: return u"перемычка";
   }
   return {};
 }

@@ -10,9 +10,12 @@
 #include "framework/Colours.h"
 #include "framework/MessageBoxes.h"
 #include "framework/NumberInput.h"
+#include "framework/ResultPaste.h"
 #include "framework/UnitSelector.h"
 
-CalcWindow::CalcWindow(int& solvedField, QWidget* parent) : FormWindow(parent), solvedField_(solvedField) {}
+CalcWindow::CalcWindow(int& solvedField, QWidget* parent) : FormWindow(parent), solvedField_(solvedField) {
+  solvedField_ = 0;
+}
 
 CalcWindow::CalcWindow(QWidget* parent) : FormWindow(parent), solvedField_(noSolvedField_) {}
 
@@ -25,7 +28,7 @@ void CalcWindow::AddField(QLineEdit* field, int number) {
   Colours::SetFieldColour(field, Colours::Field::Window);
   field->setProperty("fieldNumber", number);
   field->installEventFilter(this);
-  connect(field, &QLineEdit::textEdited, this, [this, field] { FilterUserEdit(field); });
+  ResultPaste::FilterEditsKeepingPastedResults(field);
 }
 
 void CalcWindow::AddFields(std::initializer_list<QLineEdit*> fields) {
@@ -36,7 +39,7 @@ void CalcWindow::AddFields(std::initializer_list<QLineEdit*> fields) {
 void CalcWindow::AddOutputField(QLineEdit* field, int number) {
   field->setReadOnly(true);
   if (number != 0) outputs_.insert(number, field);
-  connect(field, &QLineEdit::textEdited, this, [this, field] { FilterUserEdit(field); });
+  connect(field, &QLineEdit::textEdited, field, [field] { NumberInput::FilterFieldEdit(field); });
 }
 
 void CalcWindow::AddUnitSelector(QComboBox* selector) {
@@ -51,15 +54,6 @@ void CalcWindow::ConnectButtons(QPushButton* answer, QPushButton* clear) {
 
 void CalcWindow::ConnectAnswerButton(QPushButton* answer) {
   connect(answer, &QPushButton::clicked, this, &CalcWindow::RunAnswer);
-}
-
-// Only user edits pass the filter (textEdited is not raised by setText), so results such as
-// "2,5281E-7" keep their exponent. The caret keeps its character index, clipped to the new length.
-void CalcWindow::FilterUserEdit(QLineEdit* field) {
-  const int caret = field->cursorPosition();
-  const QString filtered = NumberInput::FilteredFieldText(field->text());
-  if (filtered != field->text()) field->setText(filtered);
-  field->setCursorPosition(qMin(caret, int(filtered.size())));
 }
 
 bool CalcWindow::eventFilter(QObject* watched, QEvent* event) {

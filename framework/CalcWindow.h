@@ -4,12 +4,14 @@
 // and the standard clear. A window adds its fields, selectors and buttons and writes its own answer.
 //
 // The solved field: a window whose answer writes into one of its input fields keeps the number of
-// that field in a class-wide marker (0: none), so that a reopened window goes on from where the last
-// one stopped. It hands the marker to the constructor, and a window whose answer fills two fields
-// hands the other one to KeepSecondSolvedField. A window that keeps no marker (its result goes to an
-// output field or to labels) takes the constructor without one. The standard click rule reads these
-// markers; a window with a rule of its own overrides EditClick (SolvedMarkers writes one as a table),
-// and a window whose fields take no click at all calls IgnoreFieldClicks.
+// that field in a marker (0: none) that lives with the class's working values. A new window shows
+// nothing solved, so taking a marker sets it to 0: an old window's result must not put back what the
+// user types into the new one. The window hands the marker to the constructor, and a window whose
+// answer fills two fields hands the other one to KeepSecondSolvedField. A window that keeps no
+// marker (its result goes to an output field or to labels) takes the constructor without one. The
+// standard click rule reads these markers; a window with a rule of its own overrides EditClick
+// (SolvedMarkers writes one as a table), and a window whose fields take no click at all calls
+// IgnoreFieldClicks.
 
 #include <QList>
 #include <QMap>
@@ -29,14 +31,18 @@ class CalcWindow : public FormWindow {
  protected:
   // --- The solved-field markers and the click rule that reads them.
 
-  // `solvedField` is the class-wide number of the field that the last answer computed (0: none).
+  // `solvedField` is the class-wide number of the field that the last answer computed (0: none);
+  // set to 0 here.
   explicit CalcWindow(int& solvedField, QWidget* parent = nullptr);
   // A window that keeps no solved field: a click on a field only empties it when auto-erase is on.
   explicit CalcWindow(QWidget* parent = nullptr);
   // For a window whose answer fills two fields: `second` is the class-wide number of the other one
-  // (0: none). A click on either solved field does nothing, a click elsewhere puts both back to "0",
-  // and Clear sets both markers to 0.
-  void KeepSecondSolvedField(int& second) { secondSolvedField_ = &second; }
+  // (0: none), set to 0 here. A click on either solved field does nothing, a click elsewhere puts
+  // both back to "0", and Clear sets both markers to 0.
+  void KeepSecondSolvedField(int& second) {
+    second = 0;
+    secondSolvedField_ = &second;
+  }
   // Clicks on the fields do nothing at all, auto-erase or not (a window whose answers go to labels).
   void IgnoreFieldClicks();
 
@@ -95,7 +101,6 @@ class CalcWindow : public FormWindow {
 
  private:
   void RunAnswer();
-  void FilterUserEdit(QLineEdit* field);
   // Field `number` shows a result of the last answer: the solved field or, when set, the second one.
   bool HoldsResult(int number) const;
 

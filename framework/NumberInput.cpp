@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLineEdit>
 #include <QLocale>
 
 #include "core/CheckedMath.h"
@@ -35,6 +36,15 @@ QString FilterNumberText(const QString& text) {
 
 QString FilteredFieldText(const QString& text) {
   return QString::fromStdU16String(NumberText::Filter(text.toStdU16String(), DecimalSeparator()));
+}
+
+void FilterFieldEdit(QLineEdit* field) {
+  const NumberText::Edited filtered = NumberText::FilterEdit(
+      field->text().toStdU16String(), static_cast<std::size_t>(field->cursorPosition()), DecimalSeparator());
+  const QString text = QString::fromStdU16String(filtered.text);
+  if (text == field->text()) return;
+  field->setText(text);
+  field->setCursorPosition(qMin(int(filtered.caret), int(field->text().size())));
 }
 
 long double TextToNumber(const QString& text) {

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QLineEdit;
+
 namespace NumberInput {
 
 // Clicking a numeric field empties it; off at every start, never stored.
@@ -19,6 +21,11 @@ QString FilterNumberText(const QString& text);
 
 // The text a field shows after a user edit: the filter's fixed point.
 QString FilteredFieldText(const QString& text);
+
+// What every filtered field does after a user edit: its text filtered (and cut to the field's limit),
+// the caret right after the character it followed, as NumberText::FilterEdit carries it. Run on
+// textEdited, which setText does not raise, so results such as "2,5281E-7" keep their exponent.
+void FilterFieldEdit(QLineEdit* field);
 
 // Conversion and format with the current separator; errors as Checked::CalcError.
 long double TextToNumber(const QString& text);

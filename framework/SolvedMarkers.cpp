@@ -5,6 +5,7 @@
 #include "framework/NumberInput.h"
 
 int SolvedMarkers::AddMarker(int& marker, std::initializer_list<Record> records) {
+  marker = 0;
   markers_.append({&marker, QList<Record>(records)});
   return int(markers_.size()) - 1;
 }

@@ -14,8 +14,9 @@ class SolvedMarkers {
   // A marker value and the field it stands for.
   using Record = std::pair<int, QLineEdit*>;
 
-  // Adds a marker, kept by reference (it is class-wide state); `records` names the field that each of
-  // its non-zero values records. Returns the marker's index for the click rows.
+  // Adds a marker, kept by reference (it is class-wide state) and set to 0, as a new window has
+  // nothing solved; `records` names the field that each of its non-zero values records. Returns the
+  // marker's index for the click rows.
   int AddMarker(int& marker, std::initializer_list<Record> records);
 
   // The field that marker `index` records now, or nullptr (0, or a value without a field).

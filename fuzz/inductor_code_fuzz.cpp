@@ -1,6 +1,7 @@
 // The inductor colour code both ways on any input: never crashes; a value the field accepts is coded
 // in bands that read back as the same value (or is "too many" only where no multiplier colour is
-// left); bands read as a value text that codes back to it.
+// left); bands read as a value text that codes back to it; the field's dead ends ("too many" among
+// them) are texts that no further typing makes code.
 //
 // Input: the first byte picks the direction, the second the separator (as FuzzInput reads it). An even
 // first byte ("t", text): the rest is the typed value, coded in every unit: "t,4,7". An odd one
@@ -17,6 +18,7 @@
 
 #include "core/ColourBands.h"
 #include "core/InductorCode.h"
+#include "support/DeadEndCheck.h"
 #include "support/ExactDecimal.h"
 #include "support/FuzzInput.h"
 
@@ -58,6 +60,14 @@ void ValueToBands(int unitExponent, const FuzzInput::Text& input) {
   const std::u16string& text = input.text;
   const char16_t separator = input.separator;
   const Bands bands = InductorCode::CodeValue(text, unitExponent, separator);
+  DeadEndCheck::Check(
+      text, InductorCode::kFieldLength, separator,
+      [&](std::u16string_view t) { return InductorCode::IsDeadEnd(t, unitExponent, separator); },
+      [&](std::u16string_view t) {
+        return InductorCode::CodeValue(t, unitExponent, separator).status == Bands::Status::Coded;
+      });
+  if (bands.status == Bands::Status::TooMany && !InductorCode::IsDeadEnd(text, unitExponent, separator))
+    FuzzInput::Fail("\"too many\" is a dead end", text);
   if (text.empty()) {
     if (bands.status != Bands::Status::Empty) FuzzInput::Fail("the empty text repaints the kept value", text);
     return;

@@ -1,5 +1,6 @@
 // The typing filter on any text: what a field shows after an edit is a fixed point of the filter,
-// is empty or a plain non-negative number in the separator in use, and the conversion reads it.
+// is empty or a plain non-negative number in the separator in use, and the conversion reads it; the
+// caret carried through the filter stays within the text and in order.
 
 #include <cstddef>
 #include <cstdint>
@@ -34,6 +35,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   if (NumberText::FilterOnce(shown, separator) != shown) FuzzInput::Fail("the shown text is a fixed point", input.text, shown);
   if (shown.size() > input.text.size() + 1) FuzzInput::Fail("the filter adds at most the zero before the separator", input.text, shown);
+
+  // The caret goes along: the same text from every caret position, the caret within it, in the same
+  // order as before, and a caret at the end stays at the end.
+  if (input.text.size() <= 64) {
+    std::size_t previous = 0;
+    for (std::size_t caret = 0; caret <= input.text.size(); ++caret) {
+      const NumberText::Edited edited = NumberText::FilterEdit(input.text, caret, separator);
+      if (edited.text != shown) FuzzInput::Fail("the caret does not change the filtered text", input.text, edited.text);
+      if (edited.caret > shown.size()) FuzzInput::Fail("the caret stays within the text", input.text, shown);
+      if (edited.caret < previous) FuzzInput::Fail("carets keep their order", input.text, shown);
+      if (caret == input.text.size() && edited.caret != shown.size())
+        FuzzInput::Fail("a caret at the end stays at the end", input.text, shown);
+      previous = edited.caret;
+    }
+  }
   if (shown.empty()) return 0;
 
   const long integerDigits = PlainNumberIntegerDigits(shown, separator);

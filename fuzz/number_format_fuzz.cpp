@@ -1,6 +1,6 @@
 // The result format on any finite double: at most 15 significant digits, the digits and exponent of
-// the C library's correctly rounded 15-digit form, fixed notation exactly from 1E-4 to below 1E15,
-// and the text reads back to a double whose text is the same.
+// its exact value rounded to 15 digits half away from zero, fixed notation exactly from 1E-4 to below
+// 1E15, and the text reads back to a double whose text is the same.
 
 #include <cmath>
 #include <cstddef>
@@ -17,16 +17,29 @@ namespace {
 
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
-// The value rounded to 15 significant digits by the C library ("C" locale): its digits without
+// The value rounded to 15 significant digits, half away from zero, on its exact decimal value as the
+// C library writes it ("C" locale; a double has at most 767 significant digits): its digits without
 // trailing zeros and its decimal exponent.
 void RoundedDigits(double value, std::string& digits, int& exponent) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
-  digits.clear();
+  static char buffer[800];
+  std::snprintf(buffer, sizeof buffer, "%.766e", std::fabs(value));
   const char* e = std::strchr(buffer, 'e');
+  std::string exact;
   for (const char* p = buffer; p < e; ++p)
-    if (*p != '.') digits.push_back(*p);
+    if (*p != '.') exact.push_back(*p);
   exponent = std::atoi(e + 1);
+  digits = exact.substr(0, 15);
+  if (exact[15] >= '5') {
+    // Up by one in the fifteenth digit; 999...9 becomes 1 with the next exponent.
+    int k = 14;
+    while (k >= 0 && digits[k] == '9') digits[k--] = '0';
+    if (k < 0) {
+      digits = "1";
+      ++exponent;
+    } else {
+      ++digits[k];
+    }
+  }
   // Next to the largest double, rounding up would leave the double range: there it rounds down.
   if (exponent == 308 && digits > "179769313486231") digits = "179769313486231";
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();

@@ -1,5 +1,6 @@
 // The resistor colour code both ways on any input: never crashes; a value the field accepts is coded
-// in bands that read back as the same value; bands read as a value text that codes back to it.
+// in bands that read back as the same value; bands read as a value text that codes back to it; the
+// field's dead ends are texts that no further typing makes code.
 //
 // Input: the first byte picks the direction, the second the separator (as FuzzInput reads it). An even
 // first byte ("t", text): the rest is the typed value, coded with every band count in every unit:
@@ -19,6 +20,7 @@
 
 #include "core/ColourBands.h"
 #include "core/ResistorCode.h"
+#include "support/DeadEndCheck.h"
 #include "support/ExactDecimal.h"
 #include "support/FuzzInput.h"
 
@@ -61,6 +63,12 @@ void ValueToBands(int bandCount, int unitExponent, const FuzzInput::Text& input)
   const std::u16string& text = input.text;
   const char16_t separator = input.separator;
   const Bands bands = ResistorCode::CodeValue(text, bandCount, unitExponent, separator);
+  DeadEndCheck::Check(
+      text, ResistorCode::kFieldLength, separator,
+      [&](std::u16string_view t) { return ResistorCode::IsDeadEnd(t, bandCount, unitExponent, separator); },
+      [&](std::u16string_view t) {
+        return ResistorCode::CodeValue(t, bandCount, unitExponent, separator).status == Bands::Status::Coded;
+      });
   if (text.empty()) {
     if (bands.status != Bands::Status::Empty) FuzzInput::Fail("the empty text repaints the kept value", text);
     return;

@@ -1,6 +1,7 @@
-// SMD markings both ways on any input: never crashes; every marking that decodes is written again by
-// the encoder in its own scheme, that marking decodes to the same value, and the value text reads
-// back as that value; every marking the encoder writes for a typed value decodes to it.
+// SMD markings both ways on any input: never crashes; a marking has at most two readings, and two
+// come from two schemes with two values; every reading is written again by the encoder in its own
+// scheme (a jumper's zero as "000"), that marking decodes to the same value alone, and the value text
+// reads back as that value; every marking the encoder writes for a typed value decodes to it alone.
 //
 // Input: the first byte picks the direction, the second the separator (as FuzzInput reads it); both
 // parts are tried. An odd first byte ("m", marking): the rest is the printed code: "m,4R7". An even
@@ -13,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/SmdCode.h"
 #include "support/FuzzInput.h"
@@ -36,7 +38,7 @@ struct Unit {
   std::u16string_view word;
   int power;
 };
-constexpr Unit kOhms[] = {{u"Ом", 0}, {u"кОм", 3}, {u"мОм", 6}, {u"гОм", 9}};
+constexpr Unit kOhms[] = {{u"Ом", 0}, {u"кОм", 3}, {u"МОм", 6}, {u"ГОм", 9}};
 constexpr Unit kFarads[] = {{u"пФ", 0}, {u"нФ", 3}, {u"мкФ", 6}};
 
 int DigitCount(std::int64_t n) {
@@ -84,23 +86,31 @@ std::optional<std::u16string> CheckMarkings(Decimal value, Part part, const std:
     if (!*marking) continue;
     if (part == Part::Capacitor && (own == Scheme::FourDigits || own == Scheme::Eia96))
       FuzzInput::Fail("capacitors have no four-digit or EIA-96 marking", input, **marking);
-    const std::optional<Reading> back = SmdCode::Decode(**marking, part);
-    if (!back) FuzzInput::Fail("a written marking decodes", input, **marking);
-    if (back->scheme != own) FuzzInput::Fail("a written marking decodes in its own scheme", input, **marking);
-    if (back->value != value) FuzzInput::Fail("a written marking decodes to the value", input, **marking);
+    const std::vector<Reading> back = SmdCode::Decode(**marking, part);
+    if (back.empty()) FuzzInput::Fail("a written marking decodes", input, **marking);
+    if (back.size() != 1) FuzzInput::Fail("a written marking has one reading", input, **marking);
+    if (back[0].scheme != own) FuzzInput::Fail("a written marking decodes in its own scheme", input, **marking);
+    if (back[0].value != value) FuzzInput::Fail("a written marking decodes to the value", input, **marking);
     if (own == scheme) ofScheme = **marking;
   }
   return ofScheme;
 }
 
 void MarkingToValue(Part part, const std::u16string& code, char16_t separator) {
-  const std::optional<Reading> reading = SmdCode::Decode(code, part);
-  if (!reading) return;
-  if (SmdCode::Scaled(reading->value, 0) != reading->value) FuzzInput::Fail("a decoded value is kept normalised", code);
-  if (reading->value.digits < 0) FuzzInput::Fail("a decoded value is not negative", code);
-  if (!CheckMarkings(reading->value, part, code, reading->scheme))
-    FuzzInput::Fail("the encoder writes a decoded value in its scheme", code);
-  CheckValueText(reading->value, part, separator, code);
+  const std::vector<Reading> readings = SmdCode::Decode(code, part);
+  if (readings.size() > 2) FuzzInput::Fail("a marking has at most two readings", code);
+  if (readings.size() == 2 && (readings[0].scheme == readings[1].scheme || readings[0].value == readings[1].value))
+    FuzzInput::Fail("two readings come from two schemes and differ", code);
+  for (const Reading& reading : readings) {
+    if (SmdCode::Scaled(reading.value, 0) != reading.value) FuzzInput::Fail("a decoded value is kept normalised", code);
+    if (reading.value.digits < 0) FuzzInput::Fail("a decoded value is not negative", code);
+    const bool jumper = reading.scheme == Scheme::Jumper;
+    if (jumper && (part != Part::Resistor || reading.value != Decimal{}))
+      FuzzInput::Fail("a jumper is a resistor of 0 ohms", code);
+    if (!CheckMarkings(reading.value, part, code, jumper ? Scheme::ThreeDigits : reading.scheme))
+      FuzzInput::Fail("the encoder writes a decoded value in its scheme", code);
+    CheckValueText(reading.value, part, separator, code);
+  }
 }
 
 void ValueToMarkings(Part part, int power, const std::u16string& text, char16_t separator) {

@@ -2,6 +2,7 @@
 // Dropping resistor: input voltage, output voltage, load current or the series resistor Rд, and the
 // power that Rд dissipates.
 
+#include "core/DroppingResistor.h"
 #include "framework/CalcWindow.h"
 #include "ui_DroppingResistorWindow.h"
 
@@ -9,29 +10,18 @@ class DroppingResistorWindow : public CalcWindow {
   Q_OBJECT
 
  public:
-  // Volts, amperes, ohms and watts; kept for the class.
-  struct State {
-    double Uin = 0;   // input voltage Uвх
-    double Uout = 0;  // output voltage Uвых, across the load
-    double I = 0;     // load current
-    double R = 0;     // the dropping resistor Rд
-    double P = 0;     // power dissipated in Rд
-    int SolvedField = 0;  // 1 Uвх, 2 Uвых, 3 I, 4 Rд
-  };
-  static State state;
-  static void ResetState() { state = State{}; }
+  // Kept for the class: a reopened window starts from what the last one left.
+  static inline DroppingResistor calculator;
+  static inline DroppingResistor::State& state = calculator.state;
+  static void ResetState() { state = DroppingResistor::State{}; }
 
   explicit DroppingResistorWindow(QWidget* parent = nullptr);
 
  protected:
-  void Answer() override;
+  void Answer() override { ShowOutcome(calculator.Answer(ReadEntry())); }
+  // The voltage check paints Edit1; the power goes to the caption of Panel1.
+  void ShowStep(const Solver::Step& step) override;
 
  private:
-  // An input below the output cannot be dropped to it: Edit1 turns red and nothing is computed.
-  bool InputVoltageAboveOutput();
-  // The one zero field from the other three; false is a silent stop.
-  bool SolveZeroField();
-  void ShowPower();
-
   Ui::DroppingResistorWindow ui;
 };

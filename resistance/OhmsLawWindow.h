@@ -1,8 +1,7 @@
 #pragma once
 // Ohm's law: any two of voltage, current, load resistance and power from the other two.
 
-#include <cstdint>
-
+#include "core/OhmsLaw.h"
 #include "framework/CalcWindow.h"
 #include "ui_OhmsLawWindow.h"
 
@@ -10,23 +9,16 @@ class OhmsLawWindow : public CalcWindow {
   Q_OBJECT
 
  public:
-  // Kept for the class: a reopened window starts from what the last one left.
-  struct State {
-    double V = 0;  // volts
-    double I = 0;  // amperes
-    double R = 0;  // ohms
-    double W = 0;  // watts
-    // The two fields the last answer filled, first and second (1 V, 2 I, 3 R, 4 W; 0: none).
-    std::int32_t SolvedField = 0;
-    std::int32_t SecondSolvedField = 0;
-  };
-  static State state;
-  static void ResetState() { state = State{}; }
+  // Kept for the class: a reopened window starts from the values the last one left,
+  // with nothing solved.
+  static inline OhmsLaw calculator;
+  static inline OhmsLaw::State& state = calculator.state;
+  static void ResetState() { state = OhmsLaw::State{}; }
 
   explicit OhmsLawWindow(QWidget* parent = nullptr);
 
  protected:
-  void Answer() override;
+  void Answer() override { ShowOutcome(calculator.Answer(ReadEntry())); }
 
  private:
   Ui::OhmsLawWindow ui;

@@ -2,15 +2,14 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QLocale>
 #include <QPointer>
 
 #include "framework/MessageBoxes.h"
 #include "framework/NumberInput.h"
+#include "framework/ToolkitTranslation.h"
 #include "shell/LargeBlocks.h"
 #include "shell/MainWindow.h"
 #include "shell/ProgramOptions.h"
-#include "shell/ToolkitTranslation.h"
 
 int RunProgram(int& argc, char** argv, const std::function<void(QWidget*)>& beforeLoop) {
   if (const std::optional<int> status = AnswerWithoutWindow(argc, argv)) return *status;
@@ -18,7 +17,7 @@ int RunProgram(int& argc, char** argv, const std::function<void(QWidget*)>& befo
   QApplication application(argc, argv);
   NumberInput::ReadDecimalSeparator();
   NumberInput::FollowSystemLocale(&application);
-  ToolkitTranslation::Install(QLocale::system());
+  ToolkitTranslation::InstallRussian();
   // The title names the error boxes; it is not set as the display name, which Qt would append to
   // every window title.
   QApplication::setApplicationName(MessageBoxes::ApplicationTitle());

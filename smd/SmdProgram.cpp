@@ -4,12 +4,14 @@
 #include <QIcon>
 
 #include "framework/NumberInput.h"
+#include "framework/ToolkitTranslation.h"
 #include "smd/SmdWindow.h"
 
 int RunSmdProgram(int& argc, char** argv, const std::function<void(QWidget*)>& beforeLoop) {
   QApplication application(argc, argv);
   NumberInput::ReadDecimalSeparator();
   NumberInput::FollowSystemLocale(&application);
+  ToolkitTranslation::InstallRussian();
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/app.xpm")));
 
   SmdWindow window;

@@ -1,5 +1,7 @@
 #include "smd/SmdWindow.h"
 
+#include <QStringList>
+
 #include "framework/NumberInput.h"
 #include "framework/UnitSelector.h"
 
@@ -7,12 +9,13 @@ namespace {
 
 using UnitSelector::Unit;
 
-// A unit's power of ten; "мОм" and "гОм" are megaohm and gigaohm.
-constexpr Unit<int> kResistanceUnits[] = {{u"Ом", 0}, {u"кОм", 3}, {u"мОм", 6}, {u"гОм", 9}};
+// A unit's power of ten; megaohm and gigaohm in capitals, as milliohm parts are read here too.
+constexpr Unit<int> kResistanceUnits[] = {{u"Ом", 0}, {u"кОм", 3}, {u"МОм", 6}, {u"ГОм", 9}};
 constexpr Unit<int> kCapacitanceUnits[] = {{u"пФ", 0}, {u"нФ", 3}, {u"мкФ", 6}};
 
 const QString kNotRecognised = QStringLiteral("Не распознано");
 const QString kNone = QStringLiteral("нет");
+const QString kOr = QStringLiteral(" или ");
 
 QString MarkingText(const std::optional<std::u16string>& marking) {
   return marking ? QString::fromStdU16String(*marking) : kNone;
@@ -34,7 +37,9 @@ SmdWindow::SmdWindow(QWidget* parent) : FormWindow(parent) {
   FillUnits(ui.ComboBox1, kResistanceUnits);
   connect(ui.RadioButton1, &QRadioButton::toggled, this, &SmdWindow::SwitchPart);
   connect(ui.Edit1, &QLineEdit::textChanged, this, &SmdWindow::ShowReading);
-  connect(ui.Edit2, &QLineEdit::textEdited, this, &SmdWindow::FilterValueEdit);
+  // The value field takes plain decimal numbers as the numeric fields do; the markings follow the
+  // filtered text through textChanged.
+  connect(ui.Edit2, &QLineEdit::textEdited, this, [this] { NumberInput::FilterFieldEdit(ui.Edit2); });
   connect(ui.Edit2, &QLineEdit::textChanged, this, &SmdWindow::ShowMarkings);
   connect(ui.ComboBox1, &QComboBox::currentTextChanged, this, &SmdWindow::ShowMarkings);
   FinishForm();
@@ -64,25 +69,22 @@ void SmdWindow::ShowReading() {
     ui.Label3->clear();
     return;
   }
-  const std::optional<SmdCode::Reading> reading = SmdCode::Decode(code, ChosenPart());
-  if (!reading) {
+  const std::vector<SmdCode::Reading> readings = SmdCode::Decode(code, ChosenPart());
+  if (readings.empty()) {
     ui.Label2->setText(kNotRecognised);
     ui.Label3->clear();
     return;
   }
-  ui.Label2->setText(QString::fromStdU16String(
-      SmdCode::ValueText(reading->value, ChosenPart(), NumberInput::DecimalSeparator())));
-  const std::u16string_view scheme = SmdCode::SchemeName(reading->scheme);
-  ui.Label3->setText(QStringLiteral("Схема: ") + QString::fromUtf16(scheme.data(), qsizetype(scheme.size())));
-}
-
-// The value field takes plain decimal numbers as the numeric fields do; the caret keeps its index.
-// The markings follow the filtered text through textChanged.
-void SmdWindow::FilterValueEdit() {
-  const int caret = ui.Edit2->cursorPosition();
-  const QString filtered = NumberInput::FilteredFieldText(ui.Edit2->text());
-  if (filtered != ui.Edit2->text()) ui.Edit2->setText(filtered);
-  ui.Edit2->setCursorPosition(qMin(caret, int(filtered.size())));
+  // A code that two schemes read differently shows both readings, the schemes in the same order.
+  QStringList values, schemes;
+  for (const SmdCode::Reading& reading : readings) {
+    const std::u16string value = SmdCode::ValueText(reading.value, ChosenPart(), NumberInput::DecimalSeparator());
+    values << QString::fromStdU16String(value);
+    const std::u16string_view scheme = SmdCode::SchemeName(reading.scheme);
+    schemes << QString::fromUtf16(scheme.data(), qsizetype(scheme.size()));
+  }
+  ui.Label2->setText(values.join(kOr));
+  ui.Label3->setText(QStringLiteral("Схема: ") + schemes.join(kOr));
 }
 
 void SmdWindow::ShowMarkings() {

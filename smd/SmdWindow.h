@@ -16,7 +16,6 @@ class SmdWindow : public FormWindow {
   SmdCode::Part ChosenPart() const;
   void SwitchPart();
   void ShowReading();
-  void FilterValueEdit();
   void ShowMarkings();
 
   Ui::SmdWindow ui;

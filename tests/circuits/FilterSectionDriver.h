@@ -73,6 +73,40 @@ class FilterSectionDriver : public TestSupport::WindowDriver<Window> {
     Answer();
   }
 
+  // The RC corner f = 1 / (2 pi R C), the same in both windows and every shape: R in кОм, C in мкФ
+  // and F in кГц, each of the three solved from the other two of one row (worked out with python3).
+  static void RcCornerData() {
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<QStringList>("corner");  // R, C and F as written with ","
+    const QStringList corners[] = {{"1", "0,1", "1,59154943091895"},
+                                   {"1", "0,159154943091895", "1"},
+                                   {"0,159154943091895", "1", "1"}};
+    const char* shapes[] = {"Г", "Т", "П"};
+    for (const QChar separator : {QChar(u','), QChar(u'.')})
+      for (int shape = 0; shape < 3; ++shape)
+        for (const QStringList& corner : corners)
+          QTest::addRow("%s %s, '%c'", shapes[shape], qPrintable(corner.join(" / ")), separator.toLatin1())
+              << separator << shape << corner;
+  }
+  void CheckRcCorner() {
+    QFETCH(QChar, separator);
+    QFETCH(int, shape);
+    QFETCH(QStringList, corner);
+    NumberInput::SetDecimalSeparator(separator.unicode());
+    corner.replaceInStrings(",", separator);
+    const QStringList quantities{"R", "C", "F"};
+    for (int sought = 0; sought < 3; ++sought) {
+      QStringList typed;
+      for (int k = 0; k < 3; ++k)
+        if (k != sought) typed << quantities[k] << corner[k];
+      Clear();
+      Solve("RC", shape, typed);
+      QCOMPARE(YellowFields(), QStringList{quantities[sought]});
+      for (int k = 0; k < 3; ++k) QCOMPARE(Edit(quantities[k])->text(), corner[k]);
+    }
+  }
+
   // Every control inside the window, none overlapping another, every caption fitting its control.
   void CheckLayout() {
     const QList<QWidget*> controls = this->window->template findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);

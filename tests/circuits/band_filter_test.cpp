@@ -242,7 +242,7 @@ class BandFilterTest : public QObject, private WindowDriver<BandFilterWindow> {
   }
 
   // Until "Очистить" each column's solved field is put back to "0" at every press and computed
-  // again, from changed inputs or units, also in a window opened again.
+  // again, from changed inputs or units. A window opened anew has nothing solved in either column.
   void solvedFieldsAreRecomputedUntilClear() {
     solveC1AndF2();
     clickField(2);  // puts C1 back to "0"
@@ -262,11 +262,12 @@ class BandFilterTest : public QObject, private WindowDriver<BandFilterWindow> {
     reopen();
     QCOMPARE(texts(), QStringList({"0", "0", "0", "0", "0", "0"}));
     for (int k = 1; k <= 6; ++k) QVERIFY(!yellow(k));
-    QCOMPARE(markers(), Markers(1, 3));
-    enter({"5", "1", "1", kC2, "1", "7"});
+    QCOMPARE(markers(), Markers(0, 0));
+    enter({kC1, "1", "0", kC2, "0", "1"});
     answer();
     QCOMPARE(texts(), QStringList({kC1, "1", "1", kC2, "1", "1"}));
-    QVERIFY(yellow(1) && yellow(6));
+    QCOMPARE(yellowFields(), (QList<int>{3, 5}));
+    QCOMPARE(markers(), Markers(3, 2));
 
     clear();
     enter({"5", "1", "0", kC2, "1", "7"});

@@ -1,7 +1,7 @@
 // The high-pass filter window: its look, the six formulas in both modes and three shapes with their
-// round trips, the mode switch with its units and pictures, and the class-wide solved field against
-// the per-window mode and shape. The switches, click rule and clear that it shares with the low-pass
-// window are tested there.
+// round trips, the RC corner under both separators, the mode switch with its units and pictures, and
+// a new window that starts in LC, Г with nothing solved. The switches, click rule and clear that it
+// shares with the low-pass window are tested there.
 //
 // Expected numbers were worked out apart from the program, with 40-digit arithmetic on the typed
 // doubles, then stored as a double and written with fifteen significant digits.
@@ -101,11 +101,11 @@ class HighPassFilterTest : public QObject {
     QTest::newRow("LC C below 1E-4") << "LC" << 0 << QStringList{"L", "1", "F", "1"}
                                      << QStringList{"L", "Гн", "F", "гГц"} << "C" << 1 << "6,33257397764611E-9";
     QTest::newRow("RC П F in Ohm, nF") << "RC" << 2 << QStringList{"C", "10", "R", "470"}
-                                       << QStringList{"C", "нФ", "R", "Ом"} << "F" << 6 << "135,451015397358";
+                                       << QStringList{"C", "нФ", "R", "Ом"} << "F" << 6 << "33,8627538493394";
     QTest::newRow("RC Г R in MOhm, pF") << "RC" << 0 << QStringList{"C", "47", "F", "3,3"}
-                                        << QStringList{"C", "пФ", "R", "мОм"} << "R" << 5 << "2,05228811208118";
+                                        << QStringList{"C", "пФ", "R", "мОм"} << "R" << 5 << "1,02614405604059";
     QTest::newRow("RC Т C with F in MHz") << "RC" << 1 << QStringList{"R", "2,7", "F", "0,5"}
-                                          << QStringList{"F", "мГц"} << "C" << 4 << "0,000471570201753764";
+                                          << QStringList{"F", "мГц"} << "C" << 4 << "0,000117892550438441";
     QTest::newRow("LC: C and L zero") << "LC" << 0 << QStringList{"F", "5"} << QStringList{} << "" << 0 << "";
     QTest::newRow("RC: blank F") << "RC" << 0 << QStringList{"C", "5", "F", ""} << QStringList{} << "" << 0 << "";
   }
@@ -129,8 +129,9 @@ class HighPassFilterTest : public QObject {
   }
 
   // A section is one relation in every shape: the capacitance computed for a cut-off frequency, typed
-  // back, gives that frequency, and with the frequency the inductance or resistance. Т and П split
-  // the element they have twice, so their C is twice the Г value.
+  // back, gives that frequency, and with the frequency the inductance or resistance. In LC, Т and П
+  // split the element they have twice, so their C is twice the Г value; RC has one corner in every
+  // shape.
   void roundTripsReturnTheFirstInput_data() {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<int>("shape");
@@ -140,9 +141,9 @@ class HighPassFilterTest : public QObject {
     QTest::newRow("LC Г") << "LC" << 0 << "6332,57397764611" << "1" << "1";
     QTest::newRow("LC Т") << "LC" << 1 << "12665,1479552922" << "1" << "1";
     QTest::newRow("LC П") << "LC" << 2 << "12665,1479552922" << "1" << "1";
-    QTest::newRow("RC Г") << "RC" << 0 << "0,318309886183791" << "0,999999999999999" << "0,999999999999999";
-    QTest::newRow("RC Т") << "RC" << 1 << "0,636619772367581" << "1" << "1";
-    QTest::newRow("RC П") << "RC" << 2 << "0,636619772367581" << "1" << "1";
+    QTest::newRow("RC Г") << "RC" << 0 << "0,159154943091895" << "1" << "1";
+    QTest::newRow("RC Т") << "RC" << 1 << "0,159154943091895" << "1" << "1";
+    QTest::newRow("RC П") << "RC" << 2 << "0,159154943091895" << "1" << "1";
   }
 
   void roundTripsReturnTheFirstInput() {
@@ -165,6 +166,9 @@ class HighPassFilterTest : public QObject {
     QCOMPARE(d.Edit(other)->text(), element);
     QCOMPARE(d.YellowFields(), QStringList{other});
   }
+
+  void rcCornerIsOneOverTwoPiRC_data() { d.RcCornerData(); }
+  void rcCornerIsOneOverTwoPiRC() { d.CheckRcCorner(); }
 
   void modeSwitchSetsCaptionUnitsAndFields() {
     Pick(d.Combo("C"), "нФ");
@@ -208,27 +212,22 @@ class HighPassFilterTest : public QObject {
     QCOMPARE(d.Schematic()->resourceName(), picture);
   }
 
-  // The RC result recorded by the class is put back by the first press of a new window in LC, Г: the
-  // capacitance typed there turns into "0", and that press stops.
-  void solvedFieldOutlivesTheWindow() {
+  // A new window starts in LC, Г with nothing solved: the capacitance that the last window computed
+  // in RC is an input now, and the press computes the frequency.
+  void newWindowStartsAfresh() {
     d.Solve("RC", 1, {"R", "1", "F", "1"});
     QCOMPARE(solved(), 4);
     d.Reopen();
     QCOMPARE(d.Schematic()->resourceName(), QString("PIC7"));
     QCOMPARE(d.window->windowTitle(), QString("Фильтр ВЧ (LC)."));
     QVERIFY(d.Control<QRadioButton>("RadioButton1")->isChecked());
+    QCOMPARE(solved(), 0);
     d.Enter("C", "1");
     d.Enter("L", "1");
     d.Answer();
-    QCOMPARE(d.Texts(), QStringList({"0", "1", "0", "0"}));
-    QCOMPARE(d.YellowFields(), QStringList{});
-    QCOMPARE(solved(), 4);
-
-    d.Enter("F", "1");
-    d.Answer();
-    QCOMPARE(d.Edit("C")->text(), QString("6332,57397764611"));
-    QCOMPARE(d.YellowFields(), QStringList{"C"});
-    QCOMPARE(solved(), 1);
+    QCOMPARE(d.Texts(), QStringList({"1", "1", "79,5774715459477", "0"}));
+    QCOMPARE(d.YellowFields(), QStringList{"F"});
+    QCOMPARE(solved(), 3);
   }
 };
 

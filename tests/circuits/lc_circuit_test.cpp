@@ -246,21 +246,11 @@ class LcCircuitTest : public QObject, private WindowDriver<LcCircuitWindow> {
     QCOMPARE(field(4)->text(), quarterWave(f, 1));
   }
 
-  // Until "Очистить" the computed field is put back to "0" at every press, so it is the one sought,
-  // in a window opened again as well.
+  // Until "Очистить" the computed field is put back to "0" at every press, so it is the one sought.
   void solvedFieldStaysUntilClear() {
     solveFrequency();
     // Tabbing in and typing is no click: C emptied and F given still leave F the sought field.
     Erase(field(1));
-    enter(3, "5");
-    answer();
-    QCOMPARE(field(1)->text(), QString("0"));
-    QCOMPARE(field(3)->text(), QString("0"));
-    QVERIFY(!yellow(1));
-
-    reopen();
-    QVERIFY(!yellow(3));
-    enter(2, "10");
     enter(3, "5");
     answer();
     QCOMPARE(field(1)->text(), QString("0"));
@@ -273,6 +263,21 @@ class LcCircuitTest : public QObject, private WindowDriver<LcCircuitWindow> {
     answer();
     QCOMPARE(field(1)->text(), QString("101,124"));
     QVERIFY(yellow(1));
+  }
+
+  // A window opened anew has nothing solved: the frequency the last window found is typed over and
+  // kept, and the press finds the capacitance.
+  void newWindowStartsWithNothingSolved() {
+    solveFrequency();
+    reopen();
+    QVERIFY(!yellow(3));
+    QCOMPARE(LcCircuitWindow::state.SolvedField, 0);
+    enter(2, "10");
+    enter(3, "5");
+    answer();
+    QCOMPARE(texts().mid(0, 3), (QStringList{"101,124", "10", "5"}));
+    QVERIFY(yellow(1) && !yellow(3));
+    QCOMPARE(LcCircuitWindow::state.SolvedField, 1);
   }
 
   void clearKeepsQuarterWaveAndUnits() {

@@ -1,6 +1,6 @@
-// The low-pass filter window: its look, the six formulas in both modes and three shapes with
-// their round trips, the silent stops, the mode and shape switches with their pictures, the click
-// rule, and the class-wide solved field against the per-window mode and shape.
+// The low-pass filter window: its look, the six formulas in both modes and three shapes with their
+// round trips, the RC corner under both separators, the silent stops, the mode and shape switches
+// with their pictures, the click rule, and a new window that starts in LC, Г with nothing solved.
 //
 // Expected numbers were worked out apart from the program, with 40-digit arithmetic on the typed
 // doubles, then stored as a double and written with fifteen significant digits.
@@ -102,13 +102,13 @@ class LowPassFilterTest : public QObject {
     QTest::newRow("LC C below 1E-4") << "LC" << 0 << QStringList{"L", "1", "F", "1"}
                                      << QStringList{"L", "Гн", "F", "гГц"} << "C" << 1 << "1,01321183642338E-7";
     QTest::newRow("RC Г F") << "RC" << 0 << QStringList{"C", "1", "R", "1"} << QStringList{} << "F" << 6
-                            << "0,318309886183791";
+                            << "0,159154943091895";
     QTest::newRow("RC П F in Ohm, nF") << "RC" << 2 << QStringList{"C", "10", "R", "470"}
                                        << QStringList{"C", "нФ", "R", "Ом"} << "F" << 6 << "33,8627538493394";
     QTest::newRow("RC Г R in MOhm, pF") << "RC" << 0 << QStringList{"C", "47", "F", "3,3"}
-                                        << QStringList{"C", "пФ", "R", "мОм"} << "R" << 5 << "2,05228811208118";
+                                        << QStringList{"C", "пФ", "R", "мОм"} << "R" << 5 << "1,02614405604059";
     QTest::newRow("RC Г C with F in MHz") << "RC" << 0 << QStringList{"R", "2,7", "F", "0,5"}
-                                          << QStringList{"F", "мГц"} << "C" << 4 << "0,000235785100876882";
+                                          << QStringList{"F", "мГц"} << "C" << 4 << "0,000117892550438441";
     QTest::newRow("no zero field") << "LC" << 0 << QStringList{"C", "1", "L", "1", "F", "1"} << QStringList{} << ""
                                    << 0 << "";
   }
@@ -130,8 +130,9 @@ class LowPassFilterTest : public QObject {
   }
 
   // A section is one relation in every shape: the capacitance computed for a cut-off frequency, typed
-  // back, gives that frequency, and with the frequency the inductance or resistance. Т and П split
-  // the element they have twice, so their C is half the Г value.
+  // back, gives that frequency, and with the frequency the inductance or resistance. In LC, Т and П
+  // split the element they have twice, so their C is half the Г value; RC has one corner in every
+  // shape.
   void roundTripsReturnTheFirstInput_data() {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<int>("shape");
@@ -141,7 +142,7 @@ class LowPassFilterTest : public QObject {
     QTest::newRow("LC Г") << "LC" << 0 << "101321,183642338" << "0,999999999999999" << "0,999999999999998";
     QTest::newRow("LC Т") << "LC" << 1 << "50660,5918211689" << "1" << "1";
     QTest::newRow("LC П") << "LC" << 2 << "50660,5918211689" << "1" << "1";
-    QTest::newRow("RC Г") << "RC" << 0 << "0,318309886183791" << "0,999999999999999" << "0,999999999999999";
+    QTest::newRow("RC Г") << "RC" << 0 << "0,159154943091895" << "1" << "1";
     QTest::newRow("RC Т") << "RC" << 1 << "0,159154943091895" << "1" << "1";
     QTest::newRow("RC П") << "RC" << 2 << "0,159154943091895" << "1" << "1";
   }
@@ -166,6 +167,9 @@ class LowPassFilterTest : public QObject {
     QCOMPARE(d.Edit(other)->text(), element);
     QCOMPARE(d.YellowFields(), QStringList{other});
   }
+
+  void rcCornerIsOneOverTwoPiRC_data() { d.RcCornerData(); }
+  void rcCornerIsOneOverTwoPiRC() { d.CheckRcCorner(); }
 
   // A sought field whose inputs are not both positive stops the press: nothing turns yellow, blanks
   // and the reset field keep their "0".
@@ -194,7 +198,7 @@ class LowPassFilterTest : public QObject {
   void theOtherModesFieldIsIgnored() {
     Erase(d.Edit("L"));
     d.Solve("RC", 0, {"R", "1", "F", "1"});
-    QCOMPARE(d.Texts(), QStringList({"0,318309886183791", "0", "1", "1"}));
+    QCOMPARE(d.Texts(), QStringList({"0,159154943091895", "0", "1", "1"}));
     QCOMPARE(solved(), 4);
   }
 
@@ -268,7 +272,7 @@ class LowPassFilterTest : public QObject {
     QTest::addColumn<QString>("clicked");
     QTest::addColumn<bool>("autoErase");
     QTest::addColumn<QStringList>("texts");  // C, L, F, R after the click
-    const QString pi2 = "101321,183642338", inversePi = "0,318309886183791";
+    const QString pi2 = "101321,183642338", inverseTwoPi = "0,159154943091895";
     QTest::newRow("C solved, C clicked") << "LC" << QStringList{"L", "1", "F", "1"} << "LC" << "C" << true
                                          << QStringList{pi2, "1", "1", "0"};
     QTest::newRow("C solved, L clicked") << "LC" << QStringList{"L", "1", "F", "1"} << "LC" << "L" << false
@@ -280,15 +284,15 @@ class LowPassFilterTest : public QObject {
     QTest::newRow("L solved, C clicked in RC") << "LC" << QStringList{"C", "1", "F", "1"} << "RC" << "C" << false
                                                << QStringList{"1", "0", "1", "0"};
     QTest::newRow("RC C solved, L clicked in LC") << "RC" << QStringList{"R", "1", "F", "1"} << "LC" << "L" << true
-                                                  << QStringList{inversePi, "", "1", "1"};
+                                                  << QStringList{inverseTwoPi, "", "1", "1"};
     QTest::newRow("RC C solved, C clicked") << "RC" << QStringList{"R", "1", "F", "1"} << "RC" << "C" << true
-                                            << QStringList{inversePi, "0", "1", "1"};
+                                            << QStringList{inverseTwoPi, "0", "1", "1"};
     QTest::newRow("R solved, L clicked in LC") << "RC" << QStringList{"C", "1", "F", "1"} << "LC" << "L" << false
-                                               << QStringList{"1", "0", "1", inversePi};
+                                               << QStringList{"1", "0", "1", inverseTwoPi};
     QTest::newRow("R solved, F clicked") << "RC" << QStringList{"C", "1", "F", "1"} << "RC" << "F" << false
                                          << QStringList{"1", "0", "1", "0"};
     QTest::newRow("RC F solved, F clicked") << "RC" << QStringList{"C", "1", "R", "1"} << "RC" << "F" << true
-                                            << QStringList{"1", "0", inversePi, "1"};
+                                            << QStringList{"1", "0", inverseTwoPi, "1"};
     QTest::newRow("RC F solved, R clicked") << "RC" << QStringList{"C", "1", "R", "1"} << "RC" << "R" << false
                                             << QStringList{"1", "0", "0", "1"};
   }
@@ -312,9 +316,9 @@ class LowPassFilterTest : public QObject {
     QCOMPARE(solved(), marker);
   }
 
-  // The solved field is the class's, mode and shape the window's: a new window starts in LC, Г, and
-  // its first press still puts back the field the last window computed.
-  void solvedFieldOutlivesTheWindow() {
+  // Mode and shape are the window's and a new window has nothing solved: it starts in LC, Г, and the
+  // field that the last window computed is an input like any other.
+  void newWindowStartsAfresh() {
     d.Solve("RC", 1, {"C", "1", "R", "1"});
     QCOMPARE(solved(), 6);
     d.Reopen();
@@ -325,23 +329,22 @@ class LowPassFilterTest : public QObject {
     QCOMPARE(d.Combo("C")->currentText(), QString("пФ"));
     QCOMPARE(d.Texts(), QStringList({"0", "0", "0", "0"}));
     QCOMPARE(d.YellowFields(), QStringList{});
+    QCOMPARE(solved(), 0);
 
-    d.Enter("C", "1");
     d.Enter("L", "1");
-    d.Enter("F", "7");
+    d.Enter("F", "1");
     d.Answer();
-    QCOMPARE(d.Edit("F")->text(), QString("318,309886183791"));
-    QCOMPARE(d.YellowFields(), QStringList{"F"});
-    QCOMPARE(solved(), 3);
+    QCOMPARE(d.Texts(), QStringList({"101321,183642338", "1", "1", "0"}));
+    QCOMPARE(d.YellowFields(), QStringList{"C"});
+    QCOMPARE(solved(), 1);
 
+    // A click in the next window puts back nothing of what this one computed.
     d.Reopen();
-    Click(d.Edit("C"));
-    QCOMPARE(d.Texts(), QStringList({"0", "0", "0", "0"}));
     d.Enter("C", "1");
     d.Enter("L", "1");
     d.Enter("F", "7");
     Click(d.Edit("L"));
-    QCOMPARE(d.Edit("F")->text(), QString("0"));
+    QCOMPARE(d.Texts(), QStringList({"1", "1", "7", "0"}));
   }
 
   // The old result is put back first, so a new unit shows the same capacitance in it.

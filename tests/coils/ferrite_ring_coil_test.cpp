@@ -280,9 +280,10 @@ class FerriteRingCoilTest : public QObject, private WindowDriver<FerriteRingCoil
     QCOMPARE(FerriteRingCoilWindow::state.SolvedField, 0);
   }
 
-  // The class keeps the solved field across windows; the new window shows its defaults and a
-  // rule label in the window colour.
-  void reopenedWindowKeepsTheSolvedField() {
+  // The class keeps its working values across windows, but a new window has nothing solved: it
+  // shows its defaults and a rule label in the window colour, and the inductance the last window
+  // computed is an input like any other.
+  void reopenedWindowStartsWithNothingSolved() {
     enter({"10", "2000", "20", "10", "5", "0"});
     answer();
     breakTheRule();
@@ -293,12 +294,15 @@ class FerriteRingCoilTest : public QObject, private WindowDriver<FerriteRingCoil
     QCOMPARE(texts(), QStringList(6, "0"));
     QVERIFY(yellowFields().isEmpty());
     QCOMPARE(ruleColour(), openColour);
-    QCOMPARE(FerriteRingCoilWindow::state.SolvedField, 6);
+    QCOMPARE(FerriteRingCoilWindow::state.SolvedField, 0);
     QCOMPARE(FerriteRingCoilWindow::state.Dn, 10.0);
 
-    Type(field(6), "5");
+    enter({"10", "0", "20", "10", "5", "100"});
     clickField(1);
-    QCOMPARE(field(6)->text(), QString("0"));
+    QCOMPARE(field(6)->text(), QString("100"));
+    answer();
+    QCOMPARE(texts(), QStringList({"10", "1500", "20", "10", "5", "100"}));
+    QCOMPARE(yellowFields(), QList<int>{2});
   }
 };
 

@@ -80,37 +80,59 @@ class StraightWireTest : public QObject, private WindowDriver<StraightWireWindow
     }
   }
 
-  // Results worked out apart with 50-digit decimals from the typed values as doubles, rounded to 15
-  // digits. Close to J = e * D the stored 2.7 (2.70000000000000018) shows in the last digit.
+  // Results worked out apart with 90-digit arithmetic from the typed values as doubles, rounded to
+  // 15 digits; L = J (ln(4 J / D) - 1) / 5000. Close to J = e * D / 4 the stored 0.675
+  // (0.67500000000000004) shows in the last digit. Every row under both decimal separators.
   void solvesTheZeroField_data() {
+    QTest::addColumn<QChar>("separator");
     QTest::addColumn<QStringList>("inputs");
     QTest::addColumn<int>("solved");
     QTest::addColumn<QString>("result");
 
-    QTest::newRow("L") << QStringList{"100", "1", "0"} << 3 << "0,0721034037197618";
-    QTest::newRow("L from an emptied field") << QStringList{"1000", "1", ""} << 3 << "1,18155105579643";
-    QTest::newRow("L below 1E-4") << QStringList{"10", "3,6", "0"} << 3 << "4,33024950639627E-5";
-    // A wire shorter than e * D: negative, with its sign.
-    QTest::newRow("L negative") << QStringList{"2", "1", "0"} << 3 << "-0,000122741127776022";
-    QTest::newRow("L negative below 1E-4") << QStringList{"2,7", "1", "0"} << 3 << "-3,64404257444693E-6";
-    QTest::newRow("D back from L") << QStringList{"100", "0", "0,0721034037197618"} << 2 << "1";
-    QTest::newRow("D") << QStringList{"1000", "0", "1"} << 2 << "2,47875217666636";
-    // Worked in doubles the exponent would give 4,4596344376507.
-    QTest::newRow("D in extended") << QStringList{"968", "0", "0,848"} << 2 << "4,45963443765071";
-    // e^-5001 is below the range of a double: an underflow, no error.
-    QTest::newRow("D underflows") << QStringList{"1", "0", "1"} << 2 << "0";
-    QTest::newRow("J back from L") << QStringList{"0", "1", "0,0721034037197618"} << 1 << "100";
-    QTest::newRow("J") << QStringList{"0", "0,5", "1"} << 1 << "786,130197406358";
-    QTest::newRow("J of a long wire") << QStringList{"0", "2", "1000"} << 1 << "442226,248438187";
-    QTest::newRow("J just above e * D") << QStringList{"0", "1", "0,000001"} << 1 << "2,72327724120909";
-    QTest::newRow("J of 2E301") << QStringList{"0", "1", k3E300} << 1 << "2,16496915083623E301";
+    const struct {
+      const char* name;
+      QStringList inputs;  // J, D, L as typed with ","
+      int solved;
+      QString result;
+    } rows[] = {
+        {"L", {"100", "1", "0"}, 3, "0,0998292909421596"},
+        {"L from an emptied field", {"1000", "1", ""}, 3, "1,45880992802041"},
+        {"L of a short wire", {"2", "1", "0"}, 3, "0,000431776616671934"},
+        {"L of a thick wire", {"10", "3,6", "0"}, 3, "0,00281589121730374"},
+        // A wire shorter than e * D / 4: negative, with its sign.
+        {"L negative", {"2", "10", "0"}, 3, "-0,000489257420525684"},
+        {"L negative below 1E-4", {"0,5", "1", "0"}, 3, "-3,06852819440055E-5"},
+        {"L negative next to e * D / 4", {"0,675", "1", "0"}, 3, "-9,11010643611734E-7"},
+        {"D back from L", {"100", "0", "0,0998292909421596"}, 2, "1"},
+        {"D", {"100", "0", "0,1"}, 2, "0,991500870666543"},
+        {"D of a long wire", {"1000", "0", "1"}, 2, "9,91500870666543"},
+        // Worked in doubles the exponential would give 2,85723250786157.
+        {"D in extended", {"121", "0", "0,1"}, 2, "2,85723250786156"},
+        // 4 e^-5001 is below the range of a double: an underflow, no error.
+        {"D underflows", {"1", "0", "1"}, 2, "0"},
+        {"J back from L", {"0", "1", "0,0998292909421596"}, 1, "100"},
+        {"J", {"0", "1", "0,1"}, 1, "100,142443284139"},
+        {"J of a thin wire", {"0", "0,5", "1"}, 1, "660,313849366198"},
+        {"J of a long wire", {"0", "2", "1000"}, 1, "397281,1163751"},
+        {"J just above e * D / 4", {"0", "1", "0,000001"}, 1, "0,684552241380127"},
+        {"J of 2E301", {"0", "1", k3E300}, 1, "2,16065222058383E301"},
+    };
+    for (const QChar separator : {QChar(u','), QChar(u'.')})
+      for (const auto& row : rows) {
+        QStringList inputs = row.inputs;
+        inputs.replaceInStrings(",", separator);
+        QTest::addRow("%s, '%c'", row.name, separator.toLatin1())
+            << separator << inputs << row.solved << QString(row.result).replace(',', separator);
+      }
   }
 
   void solvesTheZeroField() {
+    QFETCH(QChar, separator);
     QFETCH(QStringList, inputs);
     QFETCH(int, solved);
     QFETCH(QString, result);
 
+    NumberInput::SetDecimalSeparator(separator.unicode());
     enter(inputs);
     answer();
 
@@ -123,20 +145,29 @@ class StraightWireTest : public QObject, private WindowDriver<StraightWireWindow
 
   // L solved, then the length typed back with L at zero (after a clear) gives the typed L again.
   void lengthRoundTrip_data() {
+    QTest::addColumn<QChar>("separator");
     QTest::addColumn<QString>("D");
     QTest::addColumn<QString>("L");
     QTest::addColumn<QString>("J");
 
-    QTest::newRow("100 mm") << "1" << "0,0721034037197618" << "100";
-    QTest::newRow("long wire") << "2" << "1000" << "442226,248438187";
-    QTest::newRow("thin wire") << "0,1" << "0,25" << "190,738160936969";
+    for (const QChar separator : {QChar(u','), QChar(u'.')}) {
+      const auto row = [separator](const char* name, QString D, QString L, QString J) {
+        QTest::addRow("%s, '%c'", name, separator.toLatin1())
+            << separator << D.replace(',', separator) << L.replace(',', separator) << J.replace(',', separator);
+      };
+      row("100 mm", "1", "0,0998292909421596", "100");
+      row("0,1 uH", "1", "0,1", "100,142443284139");
+      row("long wire", "2", "1000", "397281,1163751");
+    }
   }
 
   void lengthRoundTrip() {
+    QFETCH(QChar, separator);
     QFETCH(QString, D);
     QFETCH(QString, L);
     QFETCH(QString, J);
 
+    NumberInput::SetDecimalSeparator(separator.unicode());
     enter({"0", D, L});
     answer();
     QCOMPARE(field(1)->text(), J);
@@ -176,9 +207,9 @@ class StraightWireTest : public QObject, private WindowDriver<StraightWireWindow
     enter({"100", "1", "0"});
     answer();
     enter(1, "1000");
-    QCOMPARE(field(3)->text(), QString("0,0721034037197618"));
+    QCOMPARE(field(3)->text(), QString("0,0998292909421596"));
     answer();
-    QCOMPARE(field(3)->text(), QString("1,18155105579643"));
+    QCOMPARE(field(3)->text(), QString("1,45880992802041"));
     QCOMPARE(yellowFields(), QList<int>{3});
 
     // With D zeroed as well the reset L leaves two zero fields: the answer stops, L stays "0".
@@ -189,27 +220,31 @@ class StraightWireTest : public QObject, private WindowDriver<StraightWireWindow
     QCOMPARE(solvedField(), 3);
   }
 
-  // The solved field outlives the window: the first answer of a new window puts it back to "0".
-  void solvedFieldSurvivesAReopen() {
-    enter({"0", "1", "0,0721034037197618"});
+  // A new window starts with nothing solved: the length the last window solved is an input now, and
+  // the answer finds the diameter left at "0".
+  void reopenedWindowStartsWithNothingSolved() {
+    enter({"0", "1", "0,0998292909421596"});
     answer();
     QCOMPARE(field(1)->text(), QString("100"));
     CloseAllWindows();
     open();
     QCOMPARE(texts(), QStringList(3, "0"));
     QVERIFY(yellowFields().isEmpty());
+    QCOMPARE(solvedField(), 0);
 
-    enter({"5", "2", "1000"});
+    enter({"100", "0", "0,1"});
+    clickField(3);
+    QCOMPARE(field(1)->text(), QString("100"));
     answer();
-    QCOMPARE(field(1)->text(), QString("442226,248438187"));
-    QCOMPARE(yellowFields(), QList<int>{1});
+    QCOMPARE(texts(), (QStringList{"100", "0,991500870666543", "0,1"}));
+    QCOMPARE(yellowFields(), QList<int>{2});
   }
 
   void clicksGiveTheResultBack() {
     enter({"100", "1", "0"});
     answer();
     clickField(3);
-    QCOMPARE(field(3)->text(), QString("0,0721034037197618"));
+    QCOMPARE(field(3)->text(), QString("0,0998292909421596"));
 
     clickField(2);
     QCOMPARE(field(3)->text(), QString("0"));
@@ -220,17 +255,17 @@ class StraightWireTest : public QObject, private WindowDriver<StraightWireWindow
     answer();
     // The solved field is not emptied, auto-erase or not.
     clickField(3);
-    QCOMPARE(field(3)->text(), QString("0,0721034037197618"));
+    QCOMPARE(field(3)->text(), QString("0,0998292909421596"));
     clickField(1);
     QCOMPARE(field(1)->text(), QString());
     QCOMPARE(field(3)->text(), QString("0"));
     Type(field(1), "2");
     answer();
-    QCOMPARE(field(3)->text(), QString("-0,000122741127776022"));
+    QCOMPARE(field(3)->text(), QString("0,000431776616671934"));
   }
 
   void clearResetsEverything() {
-    enter({"0", "1", "0,0721034037197618"});
+    enter({"0", "1", "0,0998292909421596"});
     answer();
     clear();
     QCOMPARE(texts(), QStringList(3, "0"));
@@ -240,7 +275,7 @@ class StraightWireTest : public QObject, private WindowDriver<StraightWireWindow
     // Nothing is solved any more: L can be solved now, J stays an input.
     enter({"100", "1", "0"});
     answer();
-    QCOMPARE(field(3)->text(), QString("0,0721034037197618"));
+    QCOMPARE(field(3)->text(), QString("0,0998292909421596"));
     QCOMPARE(field(1)->text(), QString("100"));
   }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Drives a colour-code window as a user does: swatches pressed by their tag, the value typed into its
-// one field, tabs shown; reads the labels and the six strips' pictures back.
+// one field, tabs shown; reads the labels, the six strips' pictures and the field's red back.
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "framework/Colours.h"
 #include "framework/PictureBox.h"
 #include "support/WindowDriver.h"
 
@@ -49,4 +50,6 @@ class ColourCodeDriver : protected TestSupport::WindowDriver<Window> {
     for (int tag : tags) QTest::mouseClick(swatch(tag), Qt::LeftButton, Qt::NoModifier, QPoint(10, 7));
   }
   void typeValue(const QString& value) { Base::enter(1, value); }
+  // The value field painted red, as a text that no further typing can make a value is.
+  bool valueFieldRed() const { return Colours::FieldColourOf(Base::field(1)) == Colours::Field::Red; }
 };

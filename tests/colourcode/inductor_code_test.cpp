@@ -1,5 +1,5 @@
-// The inductor code as plain functions: bands read as a value text, and typed value texts written as
-// bands or answered with "Слишком много".
+// The inductor code as plain functions: bands read as a value text, typed value texts written as
+// bands or answered with "Слишком много", and the texts that no further typing can make a value.
 
 #include <QTest>
 
@@ -87,6 +87,31 @@ class InductorCodeTest : public QObject {
     QFETCH(QString, text);
     for (int e : {0, 3, 6, 9})
       QCOMPARE(int(InductorCode::CodeValue(text.toStdU16String(), e, u',').status), int(Bands::Status::Rejected));
+  }
+
+  // A dead end codes to nothing and stays so whatever is typed after it within the three characters;
+  // "Слишком много" is one in kilohenries only, where no multiplier colour is left for ND0.
+  void deadEnds_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QString>("deadInUnits");  // of мкГн, мГн, Гн, кГн: "-" alive, "x" a dead end
+    const struct { const char* text; char separator; const char* dead; } rows[] = {
+        {"", ',', "----"},    {"4", ',', "----"},    {"47", ',', "----"},  {"4,", ',', "----"},
+        {"0,", ',', "----"},  {"4,7", ',', "----"},  {"0,5", ',', "----"}, {"470", ',', "---x"},
+        {"100", ',', "---x"}, {"472", ',', "xxxx"},  {"47,", ',', "xxxx"}, {"4,70", ',', "xxxx"},
+        {"4.", '.', "----"},  {"47.", '.', "xxxx"},  {"4.", ',', "xxxx"},
+    };
+    for (const auto& row : rows)
+      QTest::addRow("'%s' %c", row.text, row.separator) << row.text << QChar(row.separator) << row.dead;
+  }
+  void deadEnds() {
+    QFETCH(QString, text);
+    QFETCH(QChar, separator);
+    QFETCH(QString, deadInUnits);
+    QString found;
+    for (int unitExponent : {0, 3, 6, 9})
+      found += InductorCode::IsDeadEnd(text.toStdU16String(), unitExponent, separator.unicode()) ? 'x' : '-';
+    QCOMPARE(found, deadInUnits);
   }
 
   void emptyTextIsNoValue() {

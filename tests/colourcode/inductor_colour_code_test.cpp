@@ -187,31 +187,41 @@ class InductorColourCodeTest : public QObject, private ColourCodeDriver<Inductor
     QCOMPARE(this->strips(), strips);
   }
 
+  // Rejected texts change nothing; the field turns red where no further typing can make a value of
+  // them, and a text on its way stays uncoloured.
   void rejectedTextsChangeNothing_data() {
     QTest::addColumn<QString>("accepted");
     QTest::addColumn<QString>("more");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("strips");
-    QTest::newRow("three digits not ending in 0") << "47" << "2" << "47 мкГн" << "PIC21 PIC24 PIC17 PIC29 PIC29 PIC29";
-    QTest::newRow("two digits and a comma") << "47" << "," << "47 мкГн" << "PIC21 PIC24 PIC17 PIC29 PIC29 PIC29";
-    QTest::newRow("one digit and a comma") << "4" << "," << "4 мкГн" << "PIC21 PIC17 PIC27 PIC29 PIC29 PIC29";
+    QTest::addColumn<bool>("red");
+    QTest::newRow("three digits not ending in 0")
+        << "47" << "2" << "47 мкГн" << "PIC21 PIC24 PIC17 PIC29 PIC29 PIC29" << true;
+    QTest::newRow("two digits and a comma") << "47" << "," << "47 мкГн" << "PIC21 PIC24 PIC17 PIC29 PIC29 PIC29"
+                                            << true;
+    QTest::newRow("one digit and a comma") << "4" << "," << "4 мкГн" << "PIC21 PIC17 PIC27 PIC29 PIC29 PIC29"
+                                           << false;
   }
   void rejectedTextsChangeNothing() {
     QFETCH(QString, accepted);
     QFETCH(QString, more);
     QFETCH(QString, label);
     QFETCH(QString, strips);
+    QFETCH(bool, red);
     showTab(1);
     typeValue(accepted);
+    QVERIFY(!valueFieldRed());
     Type(control("Edit1"), more);
     QCOMPARE(control<QLineEdit>("Edit1")->text(), accepted + more);
     QCOMPARE(text("Label3"), label);
     QCOMPARE(this->strips(), strips);
+    QCOMPARE(valueFieldRed(), red);
     // A list change converts the rejected text again: the tolerance label and band stay as well.
     Pick(control<QComboBox>("CB2"), "5%");
     QCOMPARE(text("Label3"), label);
     QCOMPARE(text("Label4"), QString("20%"));
     QCOMPARE(this->strips(), strips);
+    QCOMPARE(valueFieldRed(), red);
   }
 
   // A separator typed in front of two digits: the field keeps three characters, which it reads.
@@ -222,6 +232,7 @@ class InductorColourCodeTest : public QObject, private ColourCodeDriver<Inductor
     field->setCursorPosition(0);
     Type(field, ",");
     QCOMPARE(field->text(), QString("0,4"));
+    QCOMPARE(field->cursorPosition(), 2);  // after the separator typed
     QCOMPARE(text("Label3"), QString("0,4 мкГн"));
     QCOMPARE(strips(), QString("PIC21 PIC17 PIC28 PIC29 PIC29 PIC29"));
   }
@@ -267,7 +278,8 @@ class InductorColourCodeTest : public QObject, private ColourCodeDriver<Inductor
     QCOMPARE(strips(), QString("PIC29 PIC29 PIC29 PIC29 PIC29 PIC29"));
   }
 
-  // "Слишком много" is no value: the bands keep the one accepted before it.
+  // "Слишком много" is no value: the bands keep the one accepted before it, the field is red while
+  // it stands, and the tolerance band follows the list as the tolerance label does.
   void tooManyIsNotAccepted() {
     showTab(1);
     Pick(control<QComboBox>("CB1"), "кГн");
@@ -276,17 +288,43 @@ class InductorColourCodeTest : public QObject, private ColourCodeDriver<Inductor
     Type(control("Edit1"), "0");
     QCOMPARE(text("Label3"), QString("Слишком много"));
     QCOMPARE(strips(), QString("PIC21 PIC24 PIC26 PIC29 PIC29 PIC29"));
-    // The tolerance label follows the list, but the conversion stops before any band is painted.
+    QVERIFY(valueFieldRed());
     Pick(control<QComboBox>("CB2"), "10%");
     QCOMPARE(text("Label3"), QString("Слишком много"));
     QCOMPARE(text("Label4"), QString("10%"));
-    QCOMPARE(strips(), QString("PIC21 PIC24 PIC26 PIC29 PIC29 PIC29"));
+    QCOMPARE(strips(), QString("PIC21 PIC24 PIC26 PIC28 PIC29 PIC29"));
+    QVERIFY(valueFieldRed());
     Erase(control("Edit1"));
     QCOMPARE(text("Label3"), QString());
     QCOMPARE(strips(), QString("PIC21 PIC24 PIC26 PIC28 PIC29 PIC29"));
+    QVERIFY(!valueFieldRed());
     // The kept 47 follows another unit.
     Pick(control<QComboBox>("CB1"), "мГн");
     QCOMPARE(strips(), QString("PIC21 PIC24 PIC20 PIC28 PIC29 PIC29"));
+  }
+
+  // 470 reached by a unit change: red in kilohenries, gone with a unit that codes it; the tolerance
+  // band follows the list meanwhile, the other bands keep 470 microhenries.
+  void tooManyComesAndGoesWithTheUnit() {
+    showTab(1);
+    typeValue("470");
+    QCOMPARE(strips(), QString("PIC21 PIC24 PIC18 PIC29 PIC29 PIC29"));
+    Pick(control<QComboBox>("CB1"), "кГн");
+    QCOMPARE(text("Label3"), QString("Слишком много"));
+    QVERIFY(valueFieldRed());
+    QCOMPARE(control<QLineEdit>("Edit1")->palette().color(QPalette::Text), Colours::Black);
+    Pick(control<QComboBox>("CB2"), "5%");
+    QCOMPARE(text("Label4"), QString("5%"));
+    QCOMPARE(strips(), QString("PIC21 PIC24 PIC18 PIC27 PIC29 PIC29"));
+    Pick(control<QComboBox>("CB1"), "Гн");
+    QCOMPARE(text("Label3"), QString("470 Гн"));
+    QCOMPARE(strips(), QString("PIC21 PIC24 PIC24 PIC27 PIC29 PIC29"));
+    QVERIFY(!valueFieldRed());
+    // Clear empties the field and takes the red with it.
+    Pick(control<QComboBox>("CB1"), "кГн");
+    QVERIFY(valueFieldRed());
+    Click(control("Button1"));
+    QVERIFY(!valueFieldRed());
   }
 
   void bothTabsPaintTheSameStrips() {

@@ -1,5 +1,5 @@
-// The resistor code as plain functions: bands read as a value text, and typed value texts written as
-// bands with the band-count switches.
+// The resistor code as plain functions: bands read as a value text, typed value texts written as
+// bands with the band-count switches, and the texts that no further typing can make a value.
 
 #include <QTest>
 
@@ -118,6 +118,33 @@ class ResistorCodeTest : public QObject {
   void emptyTextIsNoValue() {
     const Bands coded = ResistorCode::CodeValue(u"", 5, 3, u',');
     QCOMPARE(int(coded.status), int(Bands::Status::Empty));
+  }
+
+  // A dead end codes to nothing and stays so whatever is typed after it within the four characters;
+  // a text on its way, an accepted one and the empty text are none. The band count and unit do not
+  // matter: every accepted form codes with one of the counts in every unit.
+  void deadEnds_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<bool>("deadEnd");
+    const struct { const char* text; char separator; bool deadEnd; } rows[] = {
+        {"", ',', false},     {"4", ',', false},     {"47", ',', false},   {"472", ',', false},
+        {"4,", ',', false},   {"0,", ',', false},    {"12,", ',', false},  {"12,5", ',', false},
+        {"1234", ',', true},  {"1000", ',', true},   {"1,25", ',', true},  {"0,05", ',', true},
+        {"123,", ',', true},  {"4.", '.', false},    {"12.", '.', false},  {"1.25", '.', true},
+        {"4.", ',', true},    {"12345", ',', true},
+    };
+    for (const auto& row : rows)
+      QTest::addRow("'%s' %c", row.text, row.separator) << row.text << QChar(row.separator) << row.deadEnd;
+  }
+  void deadEnds() {
+    QFETCH(QString, text);
+    QFETCH(QChar, separator);
+    QFETCH(bool, deadEnd);
+    for (int bandCount : {4, 5, 6})
+      for (int unitExponent : {0, 3, 6, 9})
+        QCOMPARE(ResistorCode::IsDeadEnd(text.toStdU16String(), bandCount, unitExponent, separator.unicode()),
+                 deadEnd);
   }
 
   // With a point as decimal separator the point is the decimal mark and the comma is none.

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include "framework/PictureBox.h"
 #include "shell/MainWindow.h"
 #include "colourcode/ColourCodeDriver.h"
+#include "support/CaretKeystrokes.h"
 #include "support/TestSupport.h"
 
 using namespace TestSupport;
@@ -328,28 +330,68 @@ class ResistorColourCodeTest : public QObject, private ColourCodeDriver<Resistor
     QCOMPARE(this->strips(), strips);
   }
 
-  // Each text is typed key by key after an accepted one; the rejected one changes nothing.
+  // Each text is typed key by key after an accepted one; the rejected one changes nothing. Where no
+  // further typing can make it a value the field turns red; a text on its way stays uncoloured.
   void rejectedTextsChangeNothing_data() {
     QTest::addColumn<QString>("accepted");
     QTest::addColumn<QString>("more");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("strips");
-    QTest::newRow("four digits") << "123" << "4" << "123 Ом" << "PIC18 PIC19 PIC20 PIC17 PIC28 PIC29";
-    QTest::newRow("two decimals") << "1,2" << "5" << "1,2 Ом" << "PIC18 PIC19 PIC17 PIC28 PIC28 PIC29";
-    QTest::newRow("two digits and a comma") << "12" << "," << "12 Ом" << "PIC18 PIC19 PIC17 PIC27 PIC28 PIC29";
+    QTest::addColumn<bool>("red");
+    QTest::newRow("four digits") << "123" << "4" << "123 Ом" << "PIC18 PIC19 PIC20 PIC17 PIC28 PIC29" << true;
+    QTest::newRow("two decimals") << "1,2" << "5" << "1,2 Ом" << "PIC18 PIC19 PIC17 PIC28 PIC28 PIC29" << true;
+    QTest::newRow("three digits and a comma") << "123" << "," << "123 Ом" << "PIC18 PIC19 PIC20 PIC17 PIC28 PIC29"
+                                              << true;
+    QTest::newRow("two digits and a comma") << "12" << "," << "12 Ом" << "PIC18 PIC19 PIC17 PIC27 PIC28 PIC29"
+                                            << false;
   }
   void rejectedTextsChangeNothing() {
     QFETCH(QString, accepted);
     QFETCH(QString, more);
     QFETCH(QString, value);
     QFETCH(QString, strips);
+    QFETCH(bool, red);
     showTab(1);
     Click(control("RB2"));
     typeValue(accepted);
+    QVERIFY(!valueFieldRed());
     Type(control("E1"), more);
     QCOMPARE(control<QLineEdit>("E1")->text(), accepted + more);
     QCOMPARE(answer(), (QStringList{value, "10%", ""}));
     QCOMPARE(this->strips(), strips);
+    QCOMPARE(valueFieldRed(), red);
+    // Another unit or band count leaves a dead end as it is.
+    Pick(control<QComboBox>("CB2"), "гОм");
+    Click(control("RB1"));
+    QCOMPARE(valueFieldRed(), red);
+  }
+
+  // The red stands only while the dead end does: gone at the first accepted text, at the emptied
+  // field and at Clear; the text on it stays black.
+  void deadEndRedComesAndGoes() {
+    showTab(1);
+    Click(control("RB1"));
+    auto* field = control<QLineEdit>("E1");
+    const QString typed = "9999";
+    const bool redAfter[] = {false, false, false, true};
+    for (int i = 0; i < typed.size(); ++i) {
+      Type(field, typed.at(i));
+      QCOMPARE(valueFieldRed(), redAfter[i]);
+    }
+    QCOMPARE(field->palette().color(QPalette::Text), Colours::Black);
+    QCOMPARE(text("L10"), QString("999 Ом"));
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QVERIFY(!valueFieldRed());
+    QCOMPARE(field->palette().color(QPalette::Base), QApplication::palette(field).color(QPalette::Base));
+    Type(field, "9");
+    QVERIFY(valueFieldRed());
+    Erase(field);
+    QVERIFY(!valueFieldRed());
+    typeValue("1,25");
+    QVERIFY(valueFieldRed());
+    Click(control("Button1"));
+    QCOMPARE(field->text(), QString());
+    QVERIFY(!valueFieldRed());
   }
 
   // The empty field keeps the last value's bands; another unit moves its multiplier.
@@ -519,6 +561,14 @@ class ResistorColourCodeTest : public QObject, private ColourCodeDriver<Resistor
     QCOMPARE(text("L10"), value);
   }
 
+  // The caret after the filter, key by key, as in every filtered field.
+  void caretAfterTheFilter_data() { AddCaretRows(); }
+  void caretAfterTheFilter() {
+    showTab(1);
+    Click(control("RB2"));
+    CheckCaretRow(control<QLineEdit>("E1"));
+  }
+
   // The field cut to its limit: a separator typed in front of three digits.
   void filteredTextNeverPassesTheLimit() {
     showTab(1);
@@ -528,6 +578,7 @@ class ResistorColourCodeTest : public QObject, private ColourCodeDriver<Resistor
     field->setCursorPosition(0);
     Type(field, ",");
     QCOMPARE(field->text(), QString("0,12"));
+    QCOMPARE(field->cursorPosition(), 2);  // after the separator typed
     QCOMPARE(text("L10"), QString("123 Ом"));  // 0,12 is no accepted form
   }
 
@@ -541,6 +592,12 @@ class ResistorColourCodeTest : public QObject, private ColourCodeDriver<Resistor
     QCOMPARE(control<QLineEdit>("E1")->text(), QString("4.7"));
     QCOMPARE(text("L10"), QString("4.7 кОм"));
     QCOMPARE(strips(), QString("PIC21 PIC24 PIC19 PIC28 PIC29 PIC29"));
+    // Its dead ends and texts on the way, with the point.
+    typeValue("1,25");
+    QCOMPARE(control<QLineEdit>("E1")->text(), QString("1.25"));
+    QVERIFY(valueFieldRed());
+    typeValue("12,");
+    QVERIFY(!valueFieldRed());
   }
 
   void pasteConverts() {

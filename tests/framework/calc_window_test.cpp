@@ -3,17 +3,21 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 
 #include "framework/CalcWindow.h"
 #include "core/CheckedMath.h"
 #include "framework/Colours.h"
 #include "framework/NumberInput.h"
 #include "framework/UnitSelector.h"
+#include "support/CaretKeystrokes.h"
 #include "support/TestSupport.h"
 
 using namespace TestSupport;
@@ -132,48 +136,8 @@ class CalcWindowTest : public QObject {
 
   void cleanup() { CloseAllWindows(); }
 
-  void typing_data() {
-    QTest::addColumn<QChar>("separator");
-    QTest::addColumn<QString>("before");
-    QTest::addColumn<int>("caret");
-    QTest::addColumn<int>("selected");  // characters selected from the caret on
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("shown");
-    QTest::addColumn<int>("caretAfter");
-    const QChar comma(u','), point(u'.');
-    // The caret keeps its character index although the letter before it went.
-    QTest::newRow("letter between digits") << comma << "123" << 1 << 0 << "a" << "123" << 2;
-    QTest::newRow("comma into empty field") << comma << "" << 0 << 0 << "," << "0," << 1;
-    QTest::newRow("point into empty field") << comma << "" << 0 << 0 << "." << "0," << 1;
-    QTest::newRow("comma, point in use") << point << "" << 0 << 0 << "," << "0." << 1;
-    QTest::newRow("zero in front") << comma << "5" << 0 << 0 << "0" << "5" << 1;
-    QTest::newRow("minus in front") << comma << "5" << 0 << 0 << "-" << "5" << 1;
-    QTest::newRow("second separator after the first") << comma << "1,5" << 3 << 0 << "," << "1,5" << 3;
-    QTest::newRow("separator before the first") << comma << "15,2" << 1 << 0 << "." << "1,52" << 2;
-    QTest::newRow("a plain number") << comma << "" << 0 << 0 << "12,50" << "12,50" << 5;
-    // The caret stays after the inserted zero, so the 5 lands in front of the separator.
-    QTest::newRow("separator, then a digit") << comma << "" << 0 << 0 << ",5" << "5," << 2;
-    // "a,5" needs a second pass of the filter to become "0,5".
-    QTest::newRow("letter over the leading zero") << comma << "0,5" << 0 << 1 << "a" << "0,5" << 1;
-  }
-
-  void typing() {
-    QFETCH(QChar, separator);
-    QFETCH(QString, before);
-    QFETCH(int, caret);
-    QFETCH(int, selected);
-    QFETCH(QString, typed);
-    QFETCH(QString, shown);
-    QFETCH(int, caretAfter);
-    NumberInput::SetDecimalSeparator(separator.unicode());
-    QLineEdit* edit = field(2);
-    edit->setText(before);
-    edit->setFocus();
-    edit->setSelection(caret, selected);
-    Type(edit, typed);
-    QCOMPARE(edit->text(), shown);
-    QCOMPARE(edit->cursorPosition(), caretAfter);
-  }
+  void typing_data() { AddCaretRows(); }
+  void typing() { CheckCaretRow(field(2)); }
 
   void erasingLeavesTheFieldEmpty() {
     Erase(field(1));
@@ -223,6 +187,87 @@ class CalcWindowTest : public QObject {
     QCOMPARE(ToyWindow::state.SolvedField, 1);
   }
 
+  // A paste over the whole text (or into an empty field) of a number in the result form with an
+  // exponent keeps it, with the separator in use and without a minus; every other paste is filtered.
+  // Each row is pasted by both paste keys and by the context menu.
+  void pastes_data() {
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("start");     // the selection when pasting
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    const QChar comma(u','), point(u'.');
+    QTest::newRow("into an empty field") << comma << "" << 0 << 0 << "1,59E-36" << "1,59E-36";
+    QTest::newRow("point result, comma in use") << comma << "" << 0 << 0 << "1.59E-36" << "1,59E-36";
+    QTest::newRow("comma result, point in use") << point << "" << 0 << 0 << "2,5281E-7" << "2.5281E-7";
+    QTest::newRow("over the whole text") << comma << "123" << 0 << 3 << "1E15" << "1E15";
+    QTest::newRow("minus in front dropped") << comma << "0" << 0 << 1 << "-2,5E20" << "2,5E20";
+    QTest::newRow("fifteen digits") << comma << "" << 0 << 0 << "1,23456789012345E15" << "1,23456789012345E15";
+    QTest::newRow("sixteen digits filtered") << comma << "" << 0 << 0 << "1,234567890123456E15" << "1,23456789012345615";
+    QTest::newRow("two separators filtered") << comma << "" << 0 << 0 << "1,2.5E3" << "1,253";
+    QTest::newRow("separator without digits after it") << comma << "" << 0 << 0 << "1,E3" << "1,3";
+    QTest::newRow("plus in the exponent filtered") << comma << "" << 0 << 0 << "1E+5" << "15";
+    QTest::newRow("small e filtered") << comma << "" << 0 << 0 << "1e5" << "15";
+    QTest::newRow("exponent without digits") << comma << "" << 0 << 0 << "1E-" << "1";
+    QTest::newRow("blank after it filtered") << comma << "" << 0 << 0 << "1E5 " << "15";
+    QTest::newRow("plain number filtered") << comma << "" << 0 << 0 << "0012.5" << "12,5";
+    QTest::newRow("after the text") << comma << "12" << 2 << 0 << "1E5" << "1215";
+    QTest::newRow("over part of the text") << comma << "123" << 1 << 1 << "1E5" << "1153";
+  }
+
+  void pastes() {
+    QFETCH(QChar, separator);
+    QFETCH(QString, before);
+    QFETCH(int, start);
+    QFETCH(int, selected);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    NumberInput::SetDecimalSeparator(separator.unicode());
+    QApplication::clipboard()->setText(pasted);
+    QLineEdit* edit = field(2);
+    const std::function<void()> ways[] = {
+        [edit] { QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier); },
+        [edit] { QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier); },
+        [edit] {
+          QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, edit->rect().center(),
+                                      edit->mapToGlobal(edit->rect().center()));
+          QApplication::sendEvent(edit, &menuEvent);
+          auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+          QVERIFY(menu);
+          QAction* paste = nullptr;
+          for (QAction* action : menu->actions())
+            if (action->text().startsWith("&Paste")) paste = action;
+          QVERIFY(paste && paste->isEnabled());
+          paste->trigger();
+          menu->close();
+        },
+    };
+    for (const auto& paste : ways) {
+      edit->setText(before);
+      edit->setFocus();
+      edit->setSelection(start, selected);
+      paste();
+      QCOMPARE(edit->text(), shown);
+    }
+  }
+
+  // A result copied from its field pastes into another as the same number, which the answer reads.
+  void copiedResultPastesAsTheSameNumber() {
+    enter(field(1), "5000000");
+    enter(field(2), "1");
+    pressAnswer();
+    QCOMPARE(field(3)->text(), QString("2,00000040000008E-7"));
+    field(3)->setFocus();
+    field(3)->selectAll();
+    QTest::keyClick(field(3), Qt::Key_C, Qt::ControlModifier);
+    field(2)->setFocus();
+    field(2)->selectAll();
+    QTest::keyClick(field(2), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(field(2)->text(), QString("2,00000040000008E-7"));
+    QVERIFY(NumberInput::TextToNumber(field(2)->text()) == 2.00000040000008E-7L);
+  }
+
   void clicks_data() {
     QTest::addColumn<bool>("autoErase");
     QTest::newRow("auto-erase off") << false;
@@ -269,18 +314,24 @@ class CalcWindowTest : public QObject {
     for (int k = 1; k <= 3; ++k) QVERIFY(!isYellow(field(k)));
   }
 
-  // The solved field belongs to the class: a new window clears the old result field on a click.
-  void solvedFieldOutlivesTheWindow() {
+  // A new window starts with nothing solved while the working values and the multiplier stay the
+  // class's: a click puts back nothing that the old window computed.
+  void newWindowStartsWithNothingSolved() {
     enter(field(1), "3");
     enter(field(2), "1");
+    Pick(window->selector, "м");
     pressAnswer();
+    QCOMPARE(ToyWindow::state.SolvedField, 3);
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     openWindow();
     QCOMPARE(texts(), (QStringList{"0", "0", "0"}));
+    QCOMPARE(ToyWindow::state.SolvedField, 0);
+    QCOMPARE(ToyWindow::state.A, 3.0);
+    QCOMPARE(ToyWindow::state.Multiplier, 1000);
     enter(field(3), "7");
     Click(field(1));
-    QCOMPARE(field(3)->text(), QString("0"));
+    QCOMPARE(field(3)->text(), QString("7"));
   }
 
   void errorBoxes_data() {

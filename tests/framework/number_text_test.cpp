@@ -86,6 +86,72 @@ class NumberTextTest : public QObject {
     QCOMPARE(q(NumberText::FilterOnce(u16(shown), separator.unicode())), shown);
   }
 
+  // The caret through the filter where no key sequence puts it: in front of the inserted zero, past
+  // the end, through two passes.
+  void filterEdit_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("caretAfter");
+    QTest::newRow("in front of a leading separator") << ",5" << 0 << "0,5" << 1;
+    QTest::newRow("after a leading separator") << ",5" << 1 << "0,5" << 2;
+    QTest::newRow("past the end") << "12" << 7 << "12" << 2;
+    QTest::newRow("letter dropped, zero put in") << "a,5" << 2 << "0,5" << 2;
+    QTest::newRow("two letters and a minus in front") << "-ab5" << 4 << "5" << 1;
+    QTest::newRow("separators behind the caret") << "1,2,3,4" << 3 << "1,234" << 3;
+    QTest::newRow("zeros before the caret") << "0005" << 3 << "5" << 0;
+    QTest::newRow("unchanged text") << "1,5" << 1 << "1,5" << 1;
+  }
+
+  void filterEdit() {
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+    QFETCH(QString, shown);
+    QFETCH(int, caretAfter);
+    const NumberText::Edited edited = NumberText::FilterEdit(u16(text), std::size_t(caret), u',');
+    QCOMPARE(q(edited.text), shown);
+    QCOMPARE(int(edited.caret), caretAfter);
+  }
+
+  // A pasted result with an exponent: kept with the separator in use, or nothing (then filtered).
+  void resultWithExponent_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QString>("kept");  // empty: not a result with an exponent
+    const QChar comma(u','), point(u'.');
+    QTest::newRow("negative exponent") << "1,59E-36" << comma << "1,59E-36";
+    QTest::newRow("point to comma") << "1.59E-36" << comma << "1,59E-36";
+    QTest::newRow("comma to point") << "2,5281E-7" << point << "2.5281E-7";
+    QTest::newRow("no separator") << "1E15" << comma << "1E15";
+    QTest::newRow("minus dropped") << "-1,5E3" << comma << "1,5E3";
+    QTest::newRow("fifteen digits") << "1,23456789012345E308" << point << "1.23456789012345E308";
+    QTest::newRow("integer mantissa") << "12345E-3" << comma << "12345E-3";
+    QTest::newRow("sixteen digits") << "1,234567890123456E15" << comma << "";
+    QTest::newRow("sixteen digits, no separator") << "1234567890123456E1" << comma << "";
+    QTest::newRow("two separators") << "1,2,3E4" << comma << "";
+    QTest::newRow("both separators") << "1.2,3E4" << comma << "";
+    QTest::newRow("separator first") << ",5E3" << comma << "";
+    QTest::newRow("separator last") << "5,E3" << comma << "";
+    QTest::newRow("no exponent") << "1,59" << comma << "";
+    QTest::newRow("no exponent digits") << "1E" << comma << "";
+    QTest::newRow("minus only") << "1E-" << comma << "";
+    QTest::newRow("plus in the exponent") << "1E+5" << comma << "";
+    QTest::newRow("small e") << "1e5" << comma << "";
+    QTest::newRow("two minus") << "--1E5" << comma << "";
+    QTest::newRow("minus after the E twice") << "1E--5" << comma << "";
+    QTest::newRow("blank") << " 1E5" << comma << "";
+    QTest::newRow("exponent only") << "E5" << comma << "";
+    QTest::newRow("empty") << "" << comma << "";
+  }
+
+  void resultWithExponent() {
+    QFETCH(QString, pasted);
+    QFETCH(QChar, separator);
+    QFETCH(QString, kept);
+    const auto result = NumberText::ResultWithExponent(u16(pasted), separator.unicode());
+    QCOMPARE(result ? q(*result) : QString(), kept);
+  }
+
   void parse_data() {
     using Status = NumberText::Parsed::Status;
     QTest::addColumn<QString>("text");
@@ -172,6 +238,15 @@ class NumberTextTest : public QObject {
     QTest::newRow("small fixed") << 0.00012345 << comma << "0,00012345";
     QTest::newRow("long exponent form") << 123456789012345678.0 << comma << "1,23456789012346E17";
     QTest::newRow("1E100") << 1e100 << comma << "1E100";
+    // Exactly halfway the magnitude rounds up, whichever neighbour is even.
+    QTest::newRow("halfway, fixed") << 100000000000000.5 << comma << "100000000000001";
+    QTest::newRow("halfway, negative") << -100000000000000.5 << comma << "-100000000000001";
+    QTest::newRow("halfway, exponent form") << 1234567890123445.0 << comma << "1,23456789012345E15";
+    QTest::newRow("halfway, fraction") << 12345678901234.25 << comma << "12345678901234,3";
+    QTest::newRow("halfway, small") << 1.239776611328125e-05 << comma << "1,23977661132813E-5";
+    // Halfway only as written: the stored double lies below or above, and decides.
+    QTest::newRow("written halfway, stored below") << 0.1234567890123445 << comma << "0,123456789012344";
+    QTest::newRow("written halfway, stored above") << 0.2234567890123445 << comma << "0,223456789012345";
     // Rounding up would write a number beyond the double range: these round towards zero.
     QTest::newRow("largest double") << DBL_MAX << comma << "1,79769313486231E308";
     QTest::newRow("negative largest double") << -DBL_MAX << comma << "-1,79769313486231E308";

@@ -43,6 +43,18 @@ class SolvedMarkersTest : public QObject {
  private Q_SLOTS:
   void init() { NumberInput::AutoErase = false; }
 
+  // A marker is taken when a window is built, and a new window has nothing solved.
+  void addedMarkerStartsAtZero() {
+    QLineEdit field("5");
+    int marker = 2;
+    SolvedMarkers markers;
+    QCOMPARE(markers.AddMarker(marker, {{2, &field}}), 0);
+    QCOMPARE(marker, 0);
+    QCOMPARE(markers.RecordedField(0), nullptr);
+    markers.ResetRecordedFields();
+    QCOMPARE(field.text(), QString("5"));
+  }
+
   void resetPutsBackEveryRecordedField() {
     Columns columns;
     columns.first = 3;

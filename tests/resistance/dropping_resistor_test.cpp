@@ -188,9 +188,9 @@ class DroppingResistorTest : public QObject, private WindowDriver<DroppingResist
     QCOMPARE(panel(), QString("W ="));
   }
 
-  // The solved field belongs to the class: a window opened again starts with "0" fields and "W =",
-  // but still treats Rд as the result that a click elsewhere puts back to "0".
-  void reopenedWindowKeepsTheSolvedField() {
+  // The working values belong to the class, but a window opened again has nothing solved: it starts
+  // with "0" fields and "W =", and Rд, the last window's result, is an input like any other.
+  void reopenedWindowStartsWithNothingSolved() {
     enter({"12", "5", "0,1", "0"});
     answer();
     QCOMPARE(DroppingResistorWindow::state.SolvedField, 4);
@@ -198,17 +198,17 @@ class DroppingResistorTest : public QObject, private WindowDriver<DroppingResist
     QCOMPARE(texts(), (QStringList{"0", "0", "0", "0"}));
     QVERIFY(yellowFields().isEmpty());
     QCOMPARE(panel(), QString("W ="));
+    QCOMPARE(DroppingResistorWindow::state.SolvedField, 0);
 
     NumberInput::AutoErase = true;
-    Type(field(4), "33");  // reached with the keyboard, no click
-    clickField(4);
-    QCOMPARE(field(4)->text(), QString("33"));
+    Type(field(4), "70");  // reached with the keyboard, no click
     clickField(2);
-    QCOMPARE(texts(), (QStringList{"0", "", "0", "0"}));
-    enter({"12", "5", "0,1", ""});
+    QCOMPARE(texts(), (QStringList{"0", "", "0", "70"}));
+    enter(2, "5");
+    enter(3, "0,1");
     answer();
     QCOMPARE(texts(), (QStringList{"12", "5", "0,1", "70"}));
-    QCOMPARE(yellowFields(), QList<int>{4});
+    QCOMPARE(yellowFields(), QList<int>{1});
     QCOMPARE(panel(), QString("W = 0,7"));
   }
 

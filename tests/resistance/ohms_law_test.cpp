@@ -252,21 +252,30 @@ class OhmsLawTest : public QObject, private WindowDriver<OhmsLawWindow> {
     QCOMPARE(field(1)->text(), QString());
   }
 
-  // The pair belongs to the class: a window opened again still treats fields 2 and 3 as solved.
-  void reopenedWindowKeepsThePair() {
+  // A window opened again has nothing solved: fields 2 and 3, the last window's pair, take clicks
+  // like any other and put nothing back, and the press finds the new pair.
+  void reopenedWindowStartsWithNothingSolved() {
     enter({"12", "0", "0", "24"});
     answer();
     QCOMPARE(pair(), Pair(2, 3));
     reopen();
     QCOMPARE(yellowFields(), QList<int>());
+    QCOMPARE(pair(), Pair(0, 0));
+
+    enter({"0", "2", "6", "0"});
+    clickField(1);
+    clickField(4);
+    QCOMPARE(texts(), QStringList({"0", "2", "6", "0"}));
+    answer();
+    QCOMPARE(texts(), QStringList({"12", "2", "6", "24"}));
+    QCOMPARE(yellowFields(), (QList<int>{1, 4}));
+    QCOMPARE(pair(), Pair(1, 4));
 
     NumberInput::AutoErase = true;
+    reopen();
     enter({"0", "5", "7", "0"});
     clickField(2);
-    clickField(3);
-    QCOMPARE(texts(), QStringList({"0", "5", "7", "0"}));
-    clickField(1);
-    QCOMPARE(texts(), QStringList({"", "0", "0", "0"}));
+    QCOMPARE(texts(), QStringList({"0", "", "7", "0"}));
   }
 };
 

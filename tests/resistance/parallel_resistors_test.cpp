@@ -186,20 +186,17 @@ class ParallelResistorsTest : public QObject, private WindowDriver<ParallelResis
     QCOMPARE(yellowFields(), QList<int>{3});
   }
 
-  // Closed and opened again, the window still puts the old solved field back to "0" first.
-  void reopenedWindowKeepsTheSolvedField() {
+  // Closed and opened again, the window has nothing solved: the combined resistance it found last is
+  // an input now, and the press finds R1.
+  void reopenedWindowStartsWithNothingSolved() {
     enter({"1", "1", "0"});
     answer();
     reopen();
-    enter({"0", "1", "0,4"});
-    answer();
-    QCOMPARE(texts(), QStringList({"0", "1", "0"}));
-    QCOMPARE(yellowFields(), QList<int>{});
-
-    Click(control<QPushButton>("Button2"));
+    QCOMPARE(ParallelResistorsWindow::state.SolvedField, 0);
     enter({"0", "1", "0,4"});
     answer();
     QCOMPARE(texts(), QStringList({"0,666666666666667", "1", "0,4"}));
+    QCOMPARE(yellowFields(), QList<int>{1});
   }
 
   void clearKeepsTheUnits() {

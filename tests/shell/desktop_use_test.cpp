@@ -1,6 +1,5 @@
 // Desktop use: the program's own colours stay readable under a dark desktop scheme, the menu answers
-// the keyboard, Enter presses the focused button, Qt's own texts follow the locale, and message
-// boxes show their whole caption and text.
+// the keyboard, Enter presses the focused button, and message boxes show their whole caption and text.
 
 #include <QAction>
 #include <QLabel>
@@ -22,7 +21,6 @@
 #include "framework/NumberInput.h"
 #include "shell/AboutDialog.h"
 #include "shell/MainWindow.h"
-#include "shell/ToolkitTranslation.h"
 #include "support/TestSupport.h"
 
 using namespace TestSupport;
@@ -227,32 +225,6 @@ class DesktopUseTest : public QObject {
     QTest::keyClick(coilAnswer, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QVERIFY2(coil->findChild<QLineEdit*>("Edit5")->text().startsWith("0,80"),
              qPrintable(coil->findChild<QLineEdit*>("Edit5")->text()));
-  }
-
-  void contextMenuSpeaksRussianUnderARussianLocale() {
-    if (!ToolkitTranslation::Install(QLocale(QLocale::Russian, QLocale::Russia)))
-      QSKIP("Qt's Russian translation is not installed");
-    QLineEdit field;
-    std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
-    QStringList texts;
-    for (QAction* action : menu->actions())
-      if (!action->isSeparator()) texts << action->text().remove('&').section('\t', 0, 0);
-    QVERIFY2(texts.contains(QStringLiteral("Копировать")), qPrintable(texts.join(", ")));
-    QVERIFY(!texts.contains(QStringLiteral("Copy")));
-    // Our own boxes keep their texts: "OK" and "Warning".
-    QString button, caption;
-    QTimer::singleShot(0, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box) return;
-      button = box->buttons().first()->text();
-      caption = box->windowTitle();
-      box->buttons().first()->click();
-    });
-    MessageBoxes::ShowWarning(nullptr, QStringLiteral("Форма уже существует"));
-    QCOMPARE(button, QString("OK"));
-    QCOMPARE(caption, QString("Warning"));
-    QVERIFY(ToolkitTranslation::Install(QLocale(QLocale::Russian)));
-    QVERIFY(!ToolkitTranslation::Install(QLocale(QLocale::C)));
   }
 
   void boxesShowTheirWholeCaptionAndText_data() {

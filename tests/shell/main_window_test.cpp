@@ -30,9 +30,10 @@ class MainWindowTest : public QObject {
 
   QAction* item(const char* name) { return window->findChild<QAction*>(name); }
 
-  // Waits until `path` exists: a started program writes it.
+  // Waits until `path` exists: a started program writes it. A loaded machine may take seconds to
+  // start a shell.
   static bool appears(const QString& path) {
-    for (int i = 0; i < 200 && !QFile::exists(path); ++i) QTest::qWait(10);
+    for (int i = 0; i < 1000 && !QFile::exists(path); ++i) QTest::qWait(10);
     return QFile::exists(path);
   }
 
@@ -252,7 +253,8 @@ class MainWindowTest : public QObject {
   void smdProgramStartsInItsFolder() {
     QTemporaryDir programFolder;
     QDir(programFolder.path()).mkdir("SMD");
-    writeScript(programFolder.filePath("SMD/Smd"), "pwd > started");
+    // Written under another name and renamed, the file appears with its whole content.
+    writeScript(programFolder.filePath("SMD/Smd"), "pwd > started.part && mv started.part started");
     QCOMPARE(Launchers::StartSmdProgram(programFolder.path()), QString());
     QVERIFY(appears(programFolder.filePath("SMD/started")));
     QFile started(programFolder.filePath("SMD/started"));

@@ -1,5 +1,6 @@
-// The SMD codes without a window: every scheme read, every multiplier letter, every E96 index through
-// code -> value -> code, the rejected forms, and values written back as codes.
+// The SMD codes without a window: every scheme read, codes that two schemes read differently, every
+// multiplier letter, every E96 index through code -> value -> code, the rejected forms, and values
+// written back as codes.
 
 #include <QTest>
 
@@ -18,11 +19,15 @@ constexpr int kE96[96] = {
     422, 432, 442, 453, 464, 475, 487, 499, 511, 523, 536, 549, 562, 576, 590, 604, 619, 634, 649, 665,
     681, 698, 715, 732, 750, 768, 787, 806, 825, 845, 866, 887, 909, 931, 953, 976};
 
+// "value / scheme", readings joined by "; ".
 QString Read(const QString& code, Part part, char16_t separator = u',') {
-  const auto reading = SmdCode::Decode(code.toStdU16String(), part);
-  if (!reading) return QStringLiteral("rejected");
-  return QString::fromStdU16String(SmdCode::ValueText(reading->value, part, separator)) + " / " +
-         QString::fromStdU16String(std::u16string(SmdCode::SchemeName(reading->scheme)));
+  const auto readings = SmdCode::Decode(code.toStdU16String(), part);
+  if (readings.empty()) return QStringLiteral("rejected");
+  QStringList texts;
+  for (const SmdCode::Reading& reading : readings)
+    texts << QString::fromStdU16String(SmdCode::ValueText(reading.value, part, separator)) + " / " +
+                 QString::fromStdU16String(std::u16string(SmdCode::SchemeName(reading.scheme)));
+  return texts.join("; ");
 }
 
 QString Text(const std::optional<std::u16string>& marking) {
@@ -48,26 +53,38 @@ class SmdCodeTest : public QObject {
         {"000", r, "0 Ом / три цифры"},
         {"101", r, "100 Ом / три цифры"},
         {"220", r, "22 Ом / три цифры"},
-        {"105", r, "1 мОм / три цифры"},
-        {"999", r, "99 гОм / три цифры"},
+        {"105", r, "1 МОм / три цифры"},
+        {"999", r, "99 ГОм / три цифры"},
         {"4702", r, "47 кОм / четыре цифры"},
         {"1000", r, "100 Ом / четыре цифры"},
         {"0000", r, "0 Ом / четыре цифры"},
         {"4990", r, "499 Ом / четыре цифры"},
-        {"1005", r, "10 мОм / четыре цифры"},
+        {"1005", r, "10 МОм / четыре цифры"},
+        // A jumper printed with one or two zeros.
+        {"0", r, "0 Ом / перемычка"},
+        {"00", r, "0 Ом / перемычка"},
         {"4R7", r, "4,7 Ом / R вместо запятой"},
         {"R47", r, "0,47 Ом / R вместо запятой"},
         {"0R1", r, "0,1 Ом / R вместо запятой"},
+        {"0R22", r, "0,22 Ом / R вместо запятой"},
         {"R010", r, "0,01 Ом / R вместо запятой"},
         {"0R0", r, "0 Ом / R вместо запятой"},
         {"47R0", r, "47 Ом / R вместо запятой"},
         {"4R75", r, "4,75 Ом / R вместо запятой"},
         {"01C", r, "10 кОм / EIA-96"},
         {"68X", r, "49,9 Ом / EIA-96"},
-        {"96F", r, "97,6 мОм / EIA-96"},
+        {"96F", r, "97,6 МОм / EIA-96"},
         {"24D", r, "174 кОм / EIA-96"},
-        // An R after two digits is the multiplier letter, not a point.
-        {"47R", r, "3,01 Ом / EIA-96"},
+        // An R after two digits is a point and the EIA-96 letter of 0,01: both readings, nothing
+        // guessed; with a zero in front only EIA-96, with an index beyond 96 only the point.
+        {"10R", r, "10 Ом / R вместо запятой; 1,24 Ом / EIA-96"},
+        {"47R", r, "47 Ом / R вместо запятой; 3,01 Ом / EIA-96"},
+        {"96R", r, "96 Ом / R вместо запятой; 9,76 Ом / EIA-96"},
+        {"02R", r, "1,02 Ом / EIA-96"},
+        {"09R", r, "1,21 Ом / EIA-96"},
+        {"97R", r, "97 Ом / R вместо запятой"},
+        {"100R", r, "100 Ом / R вместо запятой"},
+        {"470R", r, "470 Ом / R вместо запятой"},
         // Typed in lower case, in Cyrillic look-alikes, with blanks around.
         {"4r7", r, "4,7 Ом / R вместо запятой"},
         {"4Р7", r, "4,7 Ом / R вместо запятой"},
@@ -84,6 +101,7 @@ class SmdCodeTest : public QObject {
         {"478", c, "0,47 пФ / три цифры"},
         {"4R7", c, "4,7 пФ / R вместо запятой"},
         {"R47", c, "0,47 пФ / R вместо запятой"},
+        {"47R", c, "47 пФ / R вместо запятой"},
     };
     for (const auto& row : rows)
       QTest::addRow("%s %s", row.part == r ? "R" : "C", row.code)
@@ -104,7 +122,7 @@ class SmdCodeTest : public QObject {
     const char* rows[][2] = {
         {"01Z", "0,1 Ом"}, {"01Y", "1 Ом"},   {"01R", "1 Ом"},   {"01X", "10 Ом"},
         {"01S", "10 Ом"},  {"01A", "100 Ом"}, {"01B", "1 кОм"},  {"01H", "1 кОм"},
-        {"01C", "10 кОм"}, {"01D", "100 кОм"}, {"01E", "1 мОм"}, {"01F", "10 мОм"},
+        {"01C", "10 кОм"}, {"01D", "100 кОм"}, {"01E", "1 МОм"}, {"01F", "10 МОм"},
     };
     for (const auto& row : rows) QTest::newRow(row[0]) << row[0] << QString::fromUtf8(row[1]);
   }
@@ -126,8 +144,9 @@ class SmdCodeTest : public QObject {
   void everyE96IndexRoundTrip() {
     for (int index = 1; index <= 96; ++index) {
       const QString code = QString::asprintf("%02dA", index);
-      const auto reading = SmdCode::Decode(code.toStdU16String(), Part::Resistor);
-      QVERIFY2(reading, qPrintable(code));
+      const auto readings = SmdCode::Decode(code.toStdU16String(), Part::Resistor);
+      QVERIFY2(readings.size() == 1, qPrintable(code));
+      const SmdCode::Reading* reading = &readings.front();
       QCOMPARE(QString::fromStdU16String(SmdCode::ValueText(reading->value, Part::Resistor, u',')),
                QString("%1 Ом").arg(kE96[index - 1]));
       QCOMPARE(Text(SmdCode::Encode(reading->value, Part::Resistor).eia96), code);
@@ -143,7 +162,8 @@ class SmdCodeTest : public QObject {
         {"00R", r},   {"R", r},     {"R4", r},     {"RR1", r},   {"4R7R", r},  {"R4705", r},
         {"00A", r},   {"97A", r},   {"01G", r},    {"01Q", r},   {"A01", r},   {"4K7", r},
         {"47 2", r},  {"4,7", r},   {"-472", r},   {"+47", r},   {"1R", r},    {"4RR", r},
-        {"000", c},   {"047", c},   {"107", c},    {"4702", c},  {"01C", c},   {"47R", c},
+        {"01R5", r},  {"00R1", r},  {"000R", r},   {"047R", r},  {"01R", c},   {"0", c},
+        {"000", c},   {"047", c},   {"107", c},    {"4702", c},  {"01C", c},   {"00", c},
         {"0R0", c},   {"R00", c},
     };
     for (const auto& row : rows)
@@ -203,9 +223,11 @@ class SmdCodeTest : public QObject {
         {"4,75 Ohm", r, "4,75", 0, "нет нет 4R75 66Y"},
         {"12,5 Ohm", r, "12,5", 0, "нет нет 12R5 нет"},
         {"47 Ohm", r, "47", 0, "470 нет 47R0 нет"},
-        {"100 Ohm", r, "100", 0, "101 1000 нет 01A"},
+        {"100 Ohm", r, "100", 0, "101 1000 100R 01A"},
+        {"470 Ohm", r, "470", 0, "471 4700 470R нет"},
         {"1000 Ohm", r, "1000", 0, "102 1001 нет 01B"},
         {"97,6 MOhm", r, "97,6", 6, "нет 9765 нет 96F"},
+        {"12,4 Ohm", r, "12,4", 0, "нет нет 12R4 10X"},
         {"99 GOhm", r, "99", 9, "999 9908 нет нет"},
         {"1 GOhm", r, "1", 9, "108 1007 нет нет"},
         {"100 GOhm", r, "100", 9, "нет 1009 нет нет"},
@@ -236,10 +258,10 @@ class SmdCodeTest : public QObject {
              expected);
   }
 
-  // What the encoder writes reads back as the same value, in every scheme.
+  // What the encoder writes reads back as the same value alone, in every scheme.
   void encodedMarkingsReadBack_data() {
     QTest::addColumn<QString>("value");
-    for (const char* value : {"4,7", "0,1", "0,47", "4,75", "1", "47", "100", "4990", "12100", "97600000"})
+    for (const char* value : {"4,7", "0,1", "0,47", "4,75", "1", "10", "47", "100", "470", "4990", "12100", "97600000"})
       QTest::newRow(value) << value;
   }
 
@@ -249,9 +271,9 @@ class SmdCodeTest : public QObject {
     const SmdCode::Markings markings = SmdCode::Encode(typed, Part::Resistor);
     for (const auto& marking : {markings.threeDigits, markings.fourDigits, markings.rNotation, markings.eia96}) {
       if (!marking) continue;
-      const auto reading = SmdCode::Decode(*marking, Part::Resistor);
-      QVERIFY2(reading, qPrintable(QString::fromStdU16String(*marking)));
-      QCOMPARE(reading->value, typed);
+      const auto readings = SmdCode::Decode(*marking, Part::Resistor);
+      QVERIFY2(readings.size() == 1, qPrintable(QString::fromStdU16String(*marking)));
+      QCOMPARE(readings.front().value, typed);
     }
   }
 };

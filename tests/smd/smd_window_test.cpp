@@ -11,6 +11,7 @@
 
 #include "framework/NumberInput.h"
 #include "smd/SmdWindow.h"
+#include "support/CaretKeystrokes.h"
 #include "support/TestSupport.h"
 
 using namespace TestSupport;
@@ -65,6 +66,10 @@ class SmdWindowTest : public QObject {
     QCOMPARE(control<QRadioButton>("RadioButton2")->text(), QString("Конденсатор"));
     QVERIFY(control<QRadioButton>("RadioButton1")->isChecked());
     QCOMPARE(label("Label4"), QString("Сопротивление"));
+    QComboBox* units = control<QComboBox>("ComboBox1");
+    QStringList names;
+    for (int i = 0; i < units->count(); ++i) names << units->itemText(i);
+    QCOMPARE(names, QStringList({"Ом", "кОм", "МОм", "ГОм"}));
     QCOMPARE(label("Label2"), QString());
     QCOMPARE(markings(), QString("   "));
   }
@@ -101,7 +106,16 @@ class SmdWindowTest : public QObject {
     QTest::newRow("EIA-96") << "68X" << QChar(',') << "49,9 Ом" << "Схема: EIA-96";
     QTest::newRow("EIA-96, point") << "68X" << QChar('.') << "49.9 Ом" << "Схема: EIA-96";
     QTest::newRow("jumper") << "000" << QChar(',') << "0 Ом" << "Схема: три цифры";
-    QTest::newRow("megaohm") << "105" << QChar(',') << "1 мОм" << "Схема: три цифры";
+    QTest::newRow("megaohm") << "105" << QChar(',') << "1 МОм" << "Схема: три цифры";
+    QTest::newRow("gigaohm") << "108" << QChar(',') << "1 ГОм" << "Схема: три цифры";
+    QTest::newRow("one-zero jumper") << "0" << QChar(',') << "0 Ом" << "Схема: перемычка";
+    QTest::newRow("two-zero jumper") << "00" << QChar(',') << "0 Ом" << "Схема: перемычка";
+    // Read by two schemes: both readings, the schemes in the same order.
+    QTest::newRow("R notation and EIA-96") << "10R" << QChar(',') << "10 Ом или 1,24 Ом"
+                                           << "Схема: R вместо запятой или EIA-96";
+    QTest::newRow("both, point") << "47R" << QChar('.') << "47 Ом или 3.01 Ом" << "Схема: R вместо запятой или EIA-96";
+    QTest::newRow("zero before the R: EIA-96 only") << "02R" << QChar(',') << "1,02 Ом" << "Схема: EIA-96";
+    QTest::newRow("zero before other digits") << "01R5" << QChar(',') << "Не распознано" << "";
     QTest::newRow("K notation") << "4К7" << QChar(',') << "Не распознано" << "";
   }
 
@@ -148,8 +162,9 @@ class SmdWindowTest : public QObject {
     QTest::newRow("comma typed, point shown") << false << QChar('.') << "4,7" << "кОм" << "4.7" << "472 4701 нет нет";
     QTest::newRow("49,9 Ohm") << false << QChar(',') << "49,9" << "Ом" << "49,9" << "нет нет 49R9 68X";
     QTest::newRow("10 kOhm") << false << QChar(',') << "10" << "кОм" << "10" << "103 1002 нет 01C";
-    QTest::newRow("97,6 MOhm") << false << QChar(',') << "97,6" << "мОм" << "97,6" << "нет 9765 нет 96F";
-    QTest::newRow("letters dropped") << false << QChar(',') << "-1a00" << "Ом" << "100" << "101 1000 нет 01A";
+    QTest::newRow("97,6 MOhm") << false << QChar(',') << "97,6" << "МОм" << "97,6" << "нет 9765 нет 96F";
+    QTest::newRow("1 GOhm") << false << QChar(',') << "1" << "ГОм" << "1" << "108 1007 нет нет";
+    QTest::newRow("letters dropped") << false << QChar(',') << "-1a00" << "Ом" << "100" << "101 1000 100R 01A";
     QTest::newRow("100 nF") << true << QChar(',') << "100" << "нФ" << "100" << "104 нет нет нет";
     QTest::newRow("4,7 pF") << true << QChar(',') << "4,7" << "пФ" << "4,7" << "479 нет 4R7 нет";
   }
@@ -168,6 +183,10 @@ class SmdWindowTest : public QObject {
     QCOMPARE(control<QLineEdit>("Edit2")->text(), shown);
     QCOMPARE(markings(), expected);
   }
+
+  // The caret after the filter, key by key, as in every filtered field.
+  void caretAfterTheFilter_data() { AddCaretRows(); }
+  void caretAfterTheFilter() { CheckCaretRow(control<QLineEdit>("Edit2")); }
 
   // A new unit writes the typed value again; an emptied field shows no markings.
   void unitChangeAndEmptyField() {

@@ -69,6 +69,28 @@ inline QWidget* InductorWriting() {
   return window;
 }
 
+// 4 bands, 999 kilo-ohm accepted, then "9999": the red field over the last accepted value.
+inline QWidget* ResistorDeadEnd() {
+  auto* window = new ResistorColourCodeWindow;
+  ShowTab(window, 1);
+  window->findChild<QRadioButton*>("RB1")->setChecked(true);
+  PickItem(window, "CB2", QStringLiteral("кОм"));
+  TypeValue(window, "E1", QStringLiteral("999"));
+  TypeValue(window, "E1", QStringLiteral("9999"));
+  return window;
+}
+
+// 47 kilohenry, then 470: "Слишком много" in the red field; the tolerance band follows 10 %.
+inline QWidget* InductorTooMany() {
+  auto* window = new InductorColourCodeWindow;
+  ShowTab(window, 1);
+  PickItem(window, "CB1", QStringLiteral("кГн"));
+  TypeValue(window, "Edit1", QStringLiteral("47"));
+  TypeValue(window, "Edit1", QStringLiteral("470"));
+  PickItem(window, "CB2", QStringLiteral("10%"));
+  return window;
+}
+
 // The balloons as the mouse over a caption shows them.
 inline QWidget* ShowBalloon(QWidget* window, const char* balloon) {
   window->findChild<QWidget*>(QLatin1String(balloon))->show();

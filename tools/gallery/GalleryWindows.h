@@ -73,9 +73,11 @@ inline constexpr GalleryPose kMultiLayerPoses[] = {
 inline constexpr GalleryPose kSpiralPoses[] = {
     {"warning", {}, {{"Edit1", "10"}, {"Edit2", "20"}, {"Edit3", "30"}, {"Edit4", "5"}}, "Button1"},
 };
-// The longest result texts: a code read in the R form and a value in all schemes.
+// The longest result texts: a code read in the R form and a value in all schemes; a code that two
+// schemes read, with a value in gigaohms.
 inline constexpr GalleryPose kSmdPoses[] = {
     {"filled", {}, {{"Edit1", "4R75"}, {"Edit2", "4,75"}}},
+    {"two-readings", {}, {{"Edit1", "96R"}, {"Edit2", "0"}}},
 };
 
 inline constexpr GalleryWindow kGalleryWindows[] = {
@@ -102,4 +104,6 @@ inline constexpr GalleryWindow kGalleryWindows[] = {
     {"TForm13-tab2", ColourCodeShots::InductorWriting},
     {"TForm12-hint", ColourCodeShots::ResistorHint},
     {"TForm13-hint", ColourCodeShots::InductorHint},
+    {"TForm12-dead-end", ColourCodeShots::ResistorDeadEnd},
+    {"TForm13-too-many", ColourCodeShots::InductorTooMany},
 };
