@@ -1,8 +1,12 @@
 #include "cli/Calculators.h"
 
+#include "core/DroppingResistor.h"
 #include "core/FerriteRingCoil.h"
 #include "core/LcCircuit.h"
+#include "core/MainsTransformer.h"
 #include "core/MultiLayerCoil.h"
+#include "core/OhmsLaw.h"
+#include "core/ParallelResistors.h"
 #include "core/PrintedSpiral.h"
 #include "core/SingleLayerCoil.h"
 
@@ -35,9 +39,19 @@ UnitOf Fixed(std::u16string_view symbol, int exponent, Listed siSymbols, std::st
   return {{}, {}, -1, {}, symbol, exponent, std::move(siSymbols), siName, std::move(ownSymbols)};
 }
 
+UnitOf Resistance(int selector) {
+  return Ladder(Units::kResistance, {u"Ом", u"кОм", u"мОм"}, u"кОм", selector, {u"Ohm", u"ohm", u"Ω", u"Ом"}, "Ohm");
+}
+
 UnitOf Millimetres() { return Fixed(u"мм", -3, {u"m", u"м"}, "m"); }
 UnitOf Microhenries() { return Fixed(u"мкГн", -6, {u"H", u"Гн"}, "H"); }
+UnitOf Centimetres() { return Fixed(u"см", -2, {u"m", u"м"}, "m", {u"см", u"cm"}); }
 UnitOf Plain() { return Fixed({}, 0, {}, ""); }
+UnitOf Volts() { return Fixed(u"В", 0, {u"V", u"В"}, "V"); }
+// The Latin A and the Cyrillic А look alike.
+UnitOf Amperes() { return Fixed(u"А", 0, {u"A", u"А"}, "A"); }
+UnitOf Ohms() { return Fixed(u"Ом", 0, {u"Ohm", u"ohm", u"Ω", u"Ом"}, "Ohm"); }
+UnitOf Watts() { return Fixed(u"Вт", 0, {u"W", u"Вт"}, "W"); }
 
 // A calculator object kept for one run: the command line answers once.
 template <class Core>
@@ -132,7 +146,79 @@ Calculator Spiral() {
           "W=10 Dv=10 Dn=30 b=5"};
 }
 
-std::vector<Calculator> MakeCatalogue() { return {Lc(), SingleLayer(), MultiLayer(), FerriteRing(), Spiral()}; }
+Calculator Ohm() {
+  using enum OhmsLaw::Target;
+  return {"ohm",
+          "закон Ома: две величины из напряжения, тока, сопротивления нагрузки и мощности по двум другим",
+          {{"V", kV, true, "напряжение", Volts()},
+           {"I", kI, true, "ток", Amperes()},
+           {"R", kR, true, "сопротивление нагрузки Rн", Ohms()},
+           {"W", kW, true, "мощность", Watts()}},
+          {},
+          {},
+          {},
+          Once<OhmsLaw>(),
+          "V=12 W=24",
+          {},
+          "задайте две величины из четырёх, две другие оставьте 0"};
+}
+
+Calculator Parallel() {
+  using enum ParallelResistors::Target;
+  return {"parallel",
+          "два резистора параллельно: один из резисторов или общее сопротивление (R1*R2)/(R1+R2)",
+          {{"R1", kR1, true, "сопротивление R1", Resistance(0)},
+           {"R2", kR2, true, "сопротивление R2", Resistance(1)},
+           {"R", kR, true, "общее сопротивление", Resistance(2)}},
+          {},
+          {},
+          {},
+          Once<ParallelResistors>(),
+          "R1=1k R2=1k",
+          {{kR1, "нужно R < R2"}, {kR2, "нужно R < R1"}}};
+}
+
+Calculator Dropping() {
+  using enum DroppingResistor::Target;
+  return {"dropping",
+          "добавочное сопротивление: входное или выходное напряжение, ток или сопротивление Rд и мощность на Rд",
+          {{"Uin", kUin, true, "входное напряжение Uвх", Volts()},
+           {"Uout", kUout, true, "выходное напряжение Uвых", Volts()},
+           {"I", kI, true, "ток потребления", Amperes()},
+           {"Rd", kR, true, "добавочное сопротивление Rд", Ohms()},
+           {"W", kPower, false, "рассеиваемая мощность Rд", Watts()}},
+          {},
+          {},
+          // The window paints the input voltage red.
+          {{kUin, "не выполнено Uвх >= Uвых"}},
+          Once<DroppingResistor>(),
+          "Uin=12 Uout=5 I=0,1"};
+}
+
+Calculator Transformer() {
+  using enum MainsTransformer::Target;
+  return {"transformer",
+          "упрощённый сетевой трансформатор: витки и провода обмоток и мощность по сечению сердечника",
+          {{"L", kL, true, "ширина центрального стержня", Centimetres()},
+           {"T", kT, true, "толщина набора пластин", Centimetres()},
+           {"U1", kU1, true, "напряжение первичной обмотки", Volts(), {}, u"220"},
+           {"U2", kU2, true, "напряжение вторичной обмотки", Volts()},
+           {"I2", kI2, true, "ток вторичной обмотки", Amperes()},
+           {"W1", kW1, false, "число витков первичной обмотки", Plain()},
+           {"W2", kW2, false, "число витков вторичной обмотки", Plain()},
+           {"d1", kD1, false, "диаметр провода первичной обмотки", Millimetres()},
+           {"d2", kD2, false, "диаметр провода вторичной обмотки", Millimetres()},
+           {"P", kPower, false, "мощность трансформатора", Watts()}},
+          {},
+          {},
+          {},
+          Once<MainsTransformer>(),
+          "L=2,5 T=2 U2=12 I2=1"};
+}
+
+std::vector<Calculator> MakeCatalogue() {
+  return {Lc(), SingleLayer(), MultiLayer(), FerriteRing(), Spiral(), Ohm(), Parallel(), Dropping(), Transformer()};
+}
 
 }  // namespace
 

@@ -74,6 +74,11 @@ struct Calculator {
   std::vector<Rule> rules;
   std::function<Solver::Outcome(Solver::Entry, const Options&)> answer;
   std::string_view example;  // the arguments after the name
+  // What a further condition on the inputs wants, by the sought target, where the window stops
+  // silently at it ("R < R2").
+  std::vector<Rule> guards = {};
+  // Why nothing is sought when no row applies; empty: the common text.
+  std::string_view nothingSought = {};
 };
 
 const std::vector<Calculator>& Catalogue();

@@ -311,9 +311,7 @@ int ResistorBands(const std::vector<std::string>& words, char16_t separator, std
 // --- resistor-value 4,7k --bands 5 --tolerance 1%
 
 const std::vector<int> kOhms = {0, 3, 6, 9};
-// The value fields of the colour-code windows hold four characters (DD,D) and three (ND0).
-constexpr std::size_t kResistorFieldLength = 4;
-constexpr std::size_t kInductorFieldLength = 3;
+
 const std::vector<std::u16string_view> kOhmSymbols = {u"Ohm", u"ohm", u"Ω", u"Ом"};
 
 int ResistorValue(const std::vector<std::string>& words, char16_t separator, std::ostream& out, std::ostream& err) {
@@ -337,7 +335,7 @@ int ResistorValue(const std::vector<std::string>& words, char16_t separator, std
   ResistorCode::Bands coded;
   std::u16string field;
   int unit = 0;
-  for (const auto& [text, exponent] : FieldTexts(typed, kOhms, kResistorFieldLength)) {
+  for (const auto& [text, exponent] : FieldTexts(typed, kOhms, ResistorCode::kFieldLength)) {
     coded = ResistorCode::CodeValue(text, asked, exponent, u',');
     if (coded.status == ResistorCode::Bands::Status::Coded) {
       field = text;
@@ -417,7 +415,7 @@ int InductorValue(const std::vector<std::string>& words, char16_t separator, std
   std::u16string field;
   int unit = 0;
   bool tooMany = false;
-  for (const auto& [text, exponent] : FieldTexts(typed, kMicrohenries, kInductorFieldLength)) {
+  for (const auto& [text, exponent] : FieldTexts(typed, kMicrohenries, InductorCode::kFieldLength)) {
     coded = InductorCode::CodeValue(text, exponent, u',');
     tooMany = tooMany || coded.status == InductorCode::Bands::Status::TooMany;
     if (coded.status == InductorCode::Bands::Status::Coded) {
@@ -455,18 +453,12 @@ SmdCode::Part PartOf(const Flags& flags) {
   return flags.values.contains("--capacitor") ? SmdCode::Part::Capacitor : SmdCode::Part::Resistor;
 }
 
-// Decode gives one reading or, where two schemes read a code differently, each of them.
-std::vector<SmdCode::Reading> Readings(std::optional<SmdCode::Reading> reading) {
-  if (!reading) return {};
-  return {*reading};
-}
-[[maybe_unused]] std::vector<SmdCode::Reading> Readings(std::vector<SmdCode::Reading> readings) { return readings; }
-
 int Smd(const std::vector<std::string>& words, char16_t separator, std::ostream& out, std::ostream& err) {
   const Flags flags = ReadFlags("smd", words, {}, {"--capacitor"});
   Expect(flags.words.size() == 1, "нужен один код, например 4R7");
   const SmdCode::Part part = PartOf(flags);
-  const std::vector<SmdCode::Reading> readings = Readings(SmdCode::Decode(ValueText::FromUtf8(flags.words[0]), part));
+  // A code that two schemes read differently gives both readings.
+  const std::vector<SmdCode::Reading> readings = SmdCode::Decode(ValueText::FromUtf8(flags.words[0]), part);
   if (readings.empty()) {
     err << "zortek-calc: «" << flags.words[0] << "»: Не распознано\n";
     return CommandLine::kNothingSolved;

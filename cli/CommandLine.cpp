@@ -156,9 +156,13 @@ std::vector<std::string> BrokenRules(const Call& call, const Solver::Outcome& ou
   return broken;
 }
 
-// Where the window would have stopped silently.
+// Where the window would have stopped silently: an input that must be positive, or a further
+// condition on the inputs.
 std::string StopText(const Call& call, const Solver::Stop& stop) {
-  if (stop.input != 0) return "для " + Name(call, stop.sought) + " нужно " + Name(call, stop.input) + " > 0";
+  const std::string sought = stop.sought != 0 ? "для " + Name(call, stop.sought) + " " : std::string();
+  if (stop.input != 0) return sought + "нужно " + Name(call, stop.input) + " > 0";
+  for (const Calculators::Rule& guard : call.calculator->guards)
+    if (guard.target == stop.sought) return sought + std::string(guard.broken);
   return Name(call, stop.sought) + " не находится из этих значений";
 }
 
@@ -175,10 +179,9 @@ int Answer(const Call& call, char16_t separator, std::ostream& out, std::ostream
     checked = checked || step.kind == Solver::Step::Kind::Rule;
   }
   if (!computed) {
-    if (outcome.stop && outcome.stop->sought == 0) {
+    if (outcome.stop && outcome.stop->sought == 0 && !broken.empty()) {
       // A broken rule stopped the answer before anything was sought.
-      err << "zortek-calc: " << (broken.empty() ? std::string("расчёт остановлен") : Join(broken, "; "))
-          << ": ничего не вычислено\n";
+      err << "zortek-calc: " << Join(broken, "; ") << ": ничего не вычислено\n";
       return kNothingSolved;
     }
     if (outcome.stop) {
@@ -187,7 +190,9 @@ int Answer(const Call& call, char16_t separator, std::ostream& out, std::ostream
     }
     // With every quantity given, a window with rules only checks them.
     if (!checked) {
-      err << "zortek-calc: искать нечего: оставьте искомую величину равной 0 или не задавайте её\n";
+      const std::string_view why = call.calculator->nothingSought;
+      err << "zortek-calc: искать нечего: "
+          << (why.empty() ? std::string_view("оставьте искомую величину равной 0 или не задавайте её") : why) << '\n';
       return kNothingSolved;
     }
   }
@@ -227,6 +232,8 @@ void WriteQuantities(const Calculator& calculator, std::string_view indent, std:
       roles.push_back((quantity.input ? "задаётся при " : "находится при ") + ConditionText(calculator, quantity.when));
     }
     out << indent << first.name << " — " << first.about << ", " << Invocation::UnitList(first);
+    if (!first.unit.ladder.empty())
+      out << " (без приставки " << ToUtf8(Invocation::LadderUnit(first, first.unit.initial)->symbol) << ")";
     if (first.initial != u"0") out << ", по умолчанию " << ToUtf8(first.initial);
     if (conditional)
       out << " (" << Join(roles) << ")";
