@@ -15,6 +15,7 @@
 #include "coils/PrintedSpiralWindow.h"
 #include "coils/SingleLayerCoilWindow.h"
 #include "coils/StraightWireWindow.h"
+#include "framework/HelpWindow.h"
 #include "resistance/DroppingResistorWindow.h"
 #include "resistance/OhmsLawWindow.h"
 #include "resistance/ParallelResistorsWindow.h"
@@ -80,6 +81,19 @@ inline constexpr GalleryPose kSmdPoses[] = {
     {"two-readings", {}, {{"Edit1", "96R"}, {"Edit2", "0"}}},
 };
 
+// The help window on a page with a picture, formulas and an example, then the contents, then back.
+inline constexpr GalleryPose kHelpPoses[] = {
+    {"contents", {"ContentsButton"}},
+    {"back", {"BackButton"}},
+};
+template <const char16_t* page>
+QWidget* HelpOn() {
+  return HelpWindow::ShowPage(QString::fromUtf16(page));
+}
+inline constexpr char16_t kLcPage[] = u"lc_circuit.html";
+inline constexpr char16_t kResistorCodePage[] = u"resistor_colour_code.html";
+inline constexpr char16_t kSmdPage[] = u"smd.html";
+
 inline constexpr GalleryWindow kGalleryWindows[] = {
     {"TForm1", MakeWindow<MainWindow>},
     {"TForm2", MakeWindow<LcCircuitWindow>},
@@ -106,4 +120,7 @@ inline constexpr GalleryWindow kGalleryWindows[] = {
     {"TForm13-hint", ColourCodeShots::InductorHint},
     {"TForm12-dead-end", ColourCodeShots::ResistorDeadEnd},
     {"TForm13-too-many", ColourCodeShots::InductorTooMany},
+    {"HelpWindow", HelpOn<kLcPage>, kHelpPoses},  // F1 in any window
+    {"HelpWindow-colour-code", HelpOn<kResistorCodePage>},
+    {"HelpWindow-smd", HelpOn<kSmdPage>},
 };
