@@ -1,7 +1,9 @@
 #include "cli/Calculators.h"
 
+#include "core/BandFilter.h"
 #include "core/DroppingResistor.h"
 #include "core/FerriteRingCoil.h"
+#include "core/FilterSection.h"
 #include "core/LcCircuit.h"
 #include "core/MainsTransformer.h"
 #include "core/MultiLayerCoil.h"
@@ -9,6 +11,7 @@
 #include "core/ParallelResistors.h"
 #include "core/PrintedSpiral.h"
 #include "core/SingleLayerCoil.h"
+#include "core/StraightWire.h"
 
 namespace Calculators {
 
@@ -34,9 +37,8 @@ UnitOf Frequency(int selector, Listed listed, std::u16string_view initial) {
 }
 
 // A quantity in one unit, 10^exponent SI units; a plain number when `symbol` is empty.
-UnitOf Fixed(std::u16string_view symbol, int exponent, Listed siSymbols, std::string_view siName,
-             Listed ownSymbols = {}) {
-  return {{}, {}, -1, {}, symbol, exponent, std::move(siSymbols), siName, std::move(ownSymbols)};
+UnitOf Fixed(std::u16string_view symbol, int exponent, Listed siSymbols, std::string_view siName) {
+  return {{}, {}, -1, {}, symbol, exponent, std::move(siSymbols), siName};
 }
 
 UnitOf Resistance(int selector) {
@@ -45,7 +47,7 @@ UnitOf Resistance(int selector) {
 
 UnitOf Millimetres() { return Fixed(u"мм", -3, {u"m", u"м"}, "m"); }
 UnitOf Microhenries() { return Fixed(u"мкГн", -6, {u"H", u"Гн"}, "H"); }
-UnitOf Centimetres() { return Fixed(u"см", -2, {u"m", u"м"}, "m", {u"см", u"cm"}); }
+UnitOf Centimetres() { return Fixed(u"см", -2, {u"m", u"м"}, "m"); }
 UnitOf Plain() { return Fixed({}, 0, {}, ""); }
 UnitOf Volts() { return Fixed(u"В", 0, {u"V", u"В"}, "V"); }
 // The Latin A and the Cyrillic А look alike.
@@ -72,6 +74,75 @@ Calculator Lc() {
           {},
           Once<LcCircuit>(),
           "C=100p L=10u"};
+}
+
+// The low-pass and high-pass sections: LC (the default) or RC, of the Г (the default), Т or П shape.
+// The RC mode starts the window's capacitance on microfarads and its frequency on kilohertz.
+Calculator Section(FilterSection::Pass pass) {
+  using enum FilterSection::Target;
+  const bool low = pass == FilterSection::Pass::Low;
+  const Listed frequencies = low ? Listed{u"кГц", u"мГц", u"гГц"} : Listed{u"мГц", u"кГц", u"гГц"};
+  return {low ? "lowpass" : "highpass",
+          low ? "фильтр НЧ: ёмкость, индуктивность или сопротивление, или частота среза звена LC или RC"
+              : "фильтр ВЧ: ёмкость, индуктивность или сопротивление, или частота среза звена LC или RC",
+          {{"C", kC, true, "ёмкость", Capacitance(0), "kind=lc"},
+           {"C", kC, true, "ёмкость", Capacitance(0, u"мкФ"), "kind=rc"},
+           {"L", kL, true, "индуктивность", Inductance(1), "kind=lc"},
+           {"R", kR, true, "сопротивление", Resistance(3), "kind=rc"},
+           {"F", kF, true, "частота среза Fс", Frequency(2, frequencies, u"мГц"), "kind=lc"},
+           {"F", kF, true, "частота среза Fс", Frequency(2, frequencies, u"кГц"), "kind=rc"}},
+          {{"lc", {}, "звено LC (по умолчанию)", "kind=lc"},
+           {"rc", {}, "звено RC", "kind=rc"},
+           {"shape",
+            {"Г", "Т", "П"},
+            "форма звена (по умолчанию Г)",
+            {},
+            {{"G", "Г"}, {"L", "Г"}, {"T", "Т"}, {"P", "П"}, {"Pi", "П"}}}},
+          {"kind=lc", "shape=Г"},
+          {},
+          [pass](Solver::Entry entry, const Options& options) {
+            const auto mode = options.at("kind") == "rc" ? FilterSection::Mode::RC : FilterSection::Mode::LC;
+            const std::string& shape = options.at("shape");
+            const auto form = shape == "Т"   ? FilterSection::Shape::T
+                              : shape == "П" ? FilterSection::Shape::P
+                                             : FilterSection::Shape::G;
+            return FilterSection(pass).Answer(std::move(entry), mode, form);
+          },
+          low ? "--rc --shape T R=1k C=0,1u" : "L=1u F=1M"};
+}
+
+// One column per pair; the band-pass and band-stop sections compute alike.
+Calculator Band() {
+  using enum BandFilter::Target;
+  const Listed frequencies = {u"Гц", u"кГц", u"мГц"};
+  return {"band",
+          "полосовой и заграждающий фильтр (ПФ, ЗФ): C, L или частота среза пары НЧ (C1, L1, F1) и пары ВЧ "
+          "(C2, L2, F2)",
+          {{"C1", kC1, true, "ёмкость пары НЧ", Capacitance(0)},
+           {"L1", kL1, true, "индуктивность пары НЧ", Inductance(1)},
+           {"F1", kF1, true, "частота среза Fc1", Frequency(2, frequencies, u"мГц")},
+           {"C2", kC2, true, "ёмкость пары ВЧ", Capacitance(3)},
+           {"L2", kL2, true, "индуктивность пары ВЧ", Inductance(4)},
+           {"F2", kF2, true, "частота среза Fc2", Frequency(5, frequencies, u"мГц")}},
+          {},
+          {},
+          {},
+          Once<BandFilter>(),
+          "L1=1u F1=1M L2=1u F2=1M"};
+}
+
+Calculator Wire() {
+  using enum StraightWire::Target;
+  return {"wire",
+          "индуктивность прямого провода, или его длина, или диаметр по индуктивности",
+          {{"J", kJ, true, "длина провода", Millimetres()},
+           {"D", kD, true, "диаметр провода", Millimetres()},
+           {"L", kL, true, "индуктивность", Microhenries()}},
+          {},
+          {},
+          {},
+          Once<StraightWire>(),
+          "J=100 D=1"};
 }
 
 Calculator SingleLayer() {
@@ -217,7 +288,19 @@ Calculator Transformer() {
 }
 
 std::vector<Calculator> MakeCatalogue() {
-  return {Lc(), SingleLayer(), MultiLayer(), FerriteRing(), Spiral(), Ohm(), Parallel(), Dropping(), Transformer()};
+  return {Lc(),
+          Section(FilterSection::Pass::Low),
+          Section(FilterSection::Pass::High),
+          Band(),
+          SingleLayer(),
+          MultiLayer(),
+          FerriteRing(),
+          Spiral(),
+          Wire(),
+          Ohm(),
+          Parallel(),
+          Dropping(),
+          Transformer()};
 }
 
 }  // namespace

@@ -18,16 +18,14 @@ namespace Calculators {
 
 // The unit of a quantity: a ladder that a selector picks from, or one fixed unit.
 struct UnitOf {
-  std::span<const Units::Unit> ladder;      // empty for a fixed unit
-  std::vector<std::u16string_view> listed;  // the ladder's units that the window's selector lists, in its order
-  int selector = -1;                        // the unit selector's index in the entry
-  std::u16string_view initial;              // the ladder unit a window starts with
-  std::u16string_view symbol;               // a fixed unit's symbol ("мм"), empty for a plain number
-  int exponent = 0;                         // a fixed unit is 10^exponent SI units (мм: -3)
+  std::span<const Units::Unit> ladder;         // empty for a fixed unit
+  std::vector<std::u16string_view> listed;     // the ladder's units that the window's selector lists, in its order
+  int selector = -1;                           // the unit selector's index in the entry
+  std::u16string_view initial;                 // the ladder unit a window starts with
+  std::u16string_view symbol;                  // a fixed unit's symbol ("мм"), empty for a plain number
+  int exponent = 0;                            // a fixed unit is 10^exponent SI units (мм: -3)
   std::vector<std::u16string_view> siSymbols;  // the SI unit as it may be typed ("F", "Ф")
   std::string_view siName;                     // the SI unit in --json ("F"; "" for a plain number)
-  // Spellings of the fixed unit itself that no prefix makes ("см", "cm"): the number is in the unit.
-  std::vector<std::u16string_view> ownSymbols = {};
 };
 
 // Options are kept as key=value; a condition names one of them.

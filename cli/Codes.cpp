@@ -206,7 +206,8 @@ std::vector<std::pair<std::u16string, int>> FieldTexts(const Typed& typed, const
   if (typed.number.find_first_of(u"Ee") == std::u16string::npos)
     texts.emplace_back(NumberText::Filter(typed.number, u','), typed.unit);
   for (int unit : ladder)
-    if (const std::optional<std::u16string> text = PlainText(typed.value, unit, longest)) texts.emplace_back(*text, unit);
+    if (const std::optional<std::u16string> text = PlainText(typed.value, unit, longest))
+      texts.emplace_back(*text, unit);
   return texts;
 }
 
@@ -235,8 +236,8 @@ Flags ReadFlags(std::string_view command, const std::vector<std::string>& words,
       std::vector<std::string> all = valued;
       all.insert(all.end(), flags.begin(), flags.end());
       all.emplace_back("--json");
-      throw Usage::Error{"неизвестный параметр «" + word + "» команды " + std::string(command) + "; допустимы: " +
-                         Join(all)};
+      throw Usage::Error{"неизвестный параметр «" + word + "» команды " + std::string(command) +
+                         "; допустимы: " + Join(all)};
     } else {
       read.words.push_back(word);
     }
@@ -274,12 +275,13 @@ int ResistorBands(const std::vector<std::string>& words, char16_t separator, std
   int bands = BandCount(flags);
   if (bands == 0) bands = std::max(4, given);
   const int digitCount = bands == 4 ? 2 : 3;
-  Expect(given >= digitCount + 1 && given <= bands,
-         "нужно от " + std::to_string(digitCount + 1) + " до " + std::to_string(bands) + " цветов для " +
-             std::to_string(bands) + " полос, задано " + std::to_string(given));
+  Expect(given >= digitCount + 1 && given <= bands, "нужно от " + std::to_string(digitCount + 1) + " до " +
+                                                        std::to_string(bands) + " цветов для " + std::to_string(bands) +
+                                                        " полос, задано " + std::to_string(given));
   std::array<int, 3> digits{0, 0, 0};
   std::vector<int> colours;
-  for (int n = 0; n < digitCount; ++n) colours.push_back(digits[n] = Band(flags.words[n], n + 1, "цифра", IsDigitColour));
+  for (int n = 0; n < digitCount; ++n)
+    colours.push_back(digits[n] = Band(flags.words[n], n + 1, "цифра", IsDigitColour));
   const int multiplier = Band(flags.words[digitCount], digitCount + 1, "множитель", IsMultiplierColour);
   colours.push_back(multiplier);
   std::u16string tolerance, coefficient;
@@ -296,10 +298,10 @@ int ResistorBands(const std::vector<std::string>& words, char16_t separator, std
   const std::u16string value = ResistorCode::ValueText(bands, digits, multiplier, separator);
   if (flags.json) {
     const std::int64_t v = bands == 4 ? 10 * digits[0] + digits[1] : 100 * digits[0] + 10 * digits[1] + digits[2];
-    out << "{\"command\": \"resistor-bands\", \"bands\": [\"" << BandNames(colours, true) << "\"], \"value\": "
-        << JsonValue(Nearest(v, *ColourBands::MultiplierExponent(multiplier)), "Ohm") << ", \"tolerance\": "
-        << (tolerance.empty() ? "null" : "\"" + ToUtf8(tolerance) + "\"") << ", \"coefficient\": "
-        << (coefficient.empty() ? "null" : ToUtf8(coefficient)) << "}\n";
+    out << "{\"command\": \"resistor-bands\", \"bands\": [\"" << BandNames(colours, true)
+        << "\"], \"value\": " << JsonValue(Nearest(v, *ColourBands::MultiplierExponent(multiplier)), "Ohm")
+        << ", \"tolerance\": " << (tolerance.empty() ? "null" : "\"" + ToUtf8(tolerance) + "\"")
+        << ", \"coefficient\": " << (coefficient.empty() ? "null" : ToUtf8(coefficient)) << "}\n";
     return CommandLine::kSolved;
   }
   out << "Номинал = " << ValueLine(value) << '\n';
@@ -317,15 +319,15 @@ const std::vector<std::u16string_view> kOhmSymbols = {u"Ohm", u"ohm", u"Ω", u"�
 int ResistorValue(const std::vector<std::string>& words, char16_t separator, std::ostream& out, std::ostream& err) {
   const Flags flags = ReadFlags("resistor-value", words, {"--bands", "--tolerance", "--coefficient"});
   Expect(flags.words.size() == 1, "нужно одно значение, например 4,7k");
-  const std::string tolerance =
-      flags.values.contains("--tolerance")
-          ? Choice("--tolerance", flags.values.at("--tolerance"),
-                   {"10%", "5%", "2%", "1%", "0.5%", "0.25%", "0.1%", "0.05%"}, true)
-          : "10%";
+  const std::string tolerance = flags.values.contains("--tolerance")
+                                    ? Choice("--tolerance", flags.values.at("--tolerance"),
+                                             {"10%", "5%", "2%", "1%", "0.5%", "0.25%", "0.1%", "0.05%"}, true)
+                                    : "10%";
   std::string coefficient;
   int bands = BandCount(flags);
   if (flags.values.contains("--coefficient")) {
-    coefficient = Choice("--coefficient", flags.values.at("--coefficient"), {"1", "5", "10", "15", "25", "50", "100"}, false);
+    coefficient =
+        Choice("--coefficient", flags.values.at("--coefficient"), {"1", "5", "10", "15", "25", "50", "100"}, false);
     Expect(bands == 0 || bands == 6, "--coefficient: ТКС пишется только шестью полосами (--bands 6)");
     bands = 6;
   }
@@ -354,14 +356,17 @@ int ResistorValue(const std::vector<std::string>& words, char16_t separator, std
   // Six bands carry the coefficient; a value that needs four drops it, as the window disables its list.
   const bool withCoefficient = coded.bandCount == 6 && !coefficient.empty();
   if (withCoefficient) colours.push_back(*ColourBands::CoefficientColour(ValueText::FromUtf8(coefficient)));
-  const std::string shown = Localised(field, separator) + " " + CorrectSymbol(ColourBands::UnitWord(unit, Component::Resistor));
+  const std::string shown =
+      Localised(field, separator) + " " + CorrectSymbol(ColourBands::UnitWord(unit, Component::Resistor));
 
   if (flags.json) {
-    out << "{\"command\": \"resistor-value\", \"bands\": [\"" << BandNames(colours, true) << "\"], \"value\": "
-        << JsonValue(Nearest(typed.value.digits, typed.value.exponent), "Ohm") << ", \"tolerance\": \"" << tolerance
-        << "\", \"coefficient\": " << (withCoefficient ? coefficient : "null") << "}\n";
+    out << "{\"command\": \"resistor-value\", \"bands\": [\"" << BandNames(colours, true)
+        << "\"], \"value\": " << JsonValue(Nearest(typed.value.digits, typed.value.exponent), "Ohm")
+        << ", \"tolerance\": \"" << tolerance << "\", \"coefficient\": " << (withCoefficient ? coefficient : "null")
+        << "}\n";
   } else {
-    out << "Полосы = " << BandNames(colours, false) << '\n' << "Номинал = " << shown << '\n'
+    out << "Полосы = " << BandNames(colours, false) << '\n'
+        << "Номинал = " << shown << '\n'
         << "Погрешность = " << tolerance << '\n';
     if (withCoefficient) out << "ТКС = " << coefficient << '\n';
   }
@@ -374,8 +379,9 @@ int ResistorValue(const std::vector<std::string>& words, char16_t separator, std
 
 int InductorBands(const std::vector<std::string>& words, char16_t separator, std::ostream& out, std::ostream&) {
   const Flags flags = ReadFlags("inductor-bands", words, {});
-  Expect(flags.words.size() == 3 || flags.words.size() == 4,
-         "нужно 3 или 4 цвета: две цифры, множитель и, если есть, допуск; задано " + std::to_string(flags.words.size()));
+  Expect(
+      flags.words.size() == 3 || flags.words.size() == 4,
+      "нужно 3 или 4 цвета: две цифры, множитель и, если есть, допуск; задано " + std::to_string(flags.words.size()));
   const int digit1 = Band(flags.words[0], 1, "цифра", IsDigitColour);
   const int digit2 = Band(flags.words[1], 2, "цифра", IsDigitColour);
   const int multiplier = Band(flags.words[2], 3, "множитель", IsMultiplierColour);
@@ -405,10 +411,9 @@ const std::vector<int> kMicrohenries = {0, 3, 6, 9};
 int InductorValue(const std::vector<std::string>& words, char16_t separator, std::ostream& out, std::ostream& err) {
   const Flags flags = ReadFlags("inductor-value", words, {"--tolerance"});
   Expect(flags.words.size() == 1, "нужно одно значение, например 4,7m");
-  const std::string tolerance =
-      flags.values.contains("--tolerance")
-          ? Choice("--tolerance", flags.values.at("--tolerance"), {"20%", "10%", "5%"}, true)
-          : "20%";
+  const std::string tolerance = flags.values.contains("--tolerance")
+                                    ? Choice("--tolerance", flags.values.at("--tolerance"), {"20%", "10%", "5%"}, true)
+                                    : "20%";
   const Typed typed = ReadTyped(flags.words[0], {u"H", u"Гн"}, kMicrohenries, -6, "мкГн, мГн, Гн, кГн");
 
   InductorCode::Bands coded;
@@ -435,13 +440,15 @@ int InductorValue(const std::vector<std::string>& words, char16_t separator, std
   std::vector<int> colours{coded.digit1, coded.digit2, coded.multiplier};
   const int toleranceColour = *ColourBands::ToleranceColour(ValueText::FromUtf8(tolerance), Component::Inductor);
   if (toleranceColour != ColourBands::NoBand) colours.push_back(toleranceColour);
-  const std::string shown = Localised(field, separator) + " " + ToUtf8(ColourBands::UnitWord(unit, Component::Inductor));
+  const std::string shown =
+      Localised(field, separator) + " " + ToUtf8(ColourBands::UnitWord(unit, Component::Inductor));
   if (flags.json) {
-    out << "{\"command\": \"inductor-value\", \"bands\": [\"" << BandNames(colours, true) << "\"], \"value\": "
-        << JsonValue(Nearest(typed.value.digits, typed.value.exponent - 6), "H") << ", \"tolerance\": \""
-        << tolerance << "\"}\n";
+    out << "{\"command\": \"inductor-value\", \"bands\": [\"" << BandNames(colours, true)
+        << "\"], \"value\": " << JsonValue(Nearest(typed.value.digits, typed.value.exponent - 6), "H")
+        << ", \"tolerance\": \"" << tolerance << "\"}\n";
   } else {
-    out << "Полосы = " << BandNames(colours, false) << '\n' << "Номинал = " << shown << '\n'
+    out << "Полосы = " << BandNames(colours, false) << '\n'
+        << "Номинал = " << shown << '\n'
         << "Погрешность = " << tolerance << '\n';
   }
   return CommandLine::kSolved;
@@ -503,8 +510,8 @@ int SmdValue(const std::vector<std::string>& words, char16_t, std::ostream& out,
     std::vector<std::string> fields;
     const std::string_view keys[] = {"three_digits", "four_digits", "r_notation", "eia96"};
     for (std::size_t n = 0; n < std::size(lines); ++n)
-      fields.push_back("\"" + std::string(keys[n]) + "\": " +
-                       (*lines[n].second ? "\"" + ToUtf8(**lines[n].second) + "\"" : std::string("null")));
+      fields.push_back("\"" + std::string(keys[n]) +
+                       "\": " + (*lines[n].second ? "\"" + ToUtf8(**lines[n].second) + "\"" : std::string("null")));
     out << "{\"command\": \"smd-value\", \"part\": \"" << (capacitor ? "capacitor" : "resistor")
         << "\", \"markings\": {" << Join(fields) << "}}\n";
     return CommandLine::kSolved;
@@ -515,7 +522,8 @@ int SmdValue(const std::vector<std::string>& words, char16_t, std::ostream& out,
 
 std::vector<Command> MakeCommands() {
   return {
-      {"resistor-bands", "цветовая маркировка резистора: полосы → номинал, погрешность, ТКС", "ЦВЕТ ... [--bands 4|5|6]",
+      {"resistor-bands", "цветовая маркировка резистора: полосы → номинал, погрешность, ТКС",
+       "ЦВЕТ ... [--bands 4|5|6]",
        "Цвета по порядку полос: цифры (две при 4 полосах, три при 5 и 6), множитель, допуск, ТКС.\n"
        "Допуск и ТКС можно не задавать. Без --bands: 3 или 4 цвета — 4 полосы, 5 — пять, 6 — шесть.\n"
        "Цвета по-английски или по-русски: black brown red orange yellow green blue violet grey white\n"

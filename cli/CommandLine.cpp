@@ -123,8 +123,8 @@ std::vector<double> SiValues(const std::vector<Line>& lines) {
   for (const Line& line : lines) {
     // Divided by an exact power of ten below the SI unit: 10 uH is 1E-5 H, not a hair below it.
     const long double value = line.value;
-    const long double si = line.exponent < 0 ? value / Units::PowerOfTen(-line.exponent)
-                                             : value * Units::PowerOfTen(line.exponent);
+    const long double si =
+        line.exponent < 0 ? value / Units::PowerOfTen(-line.exponent) : value * Units::PowerOfTen(line.exponent);
     values.push_back(Checked::Store(si));
   }
   return values;
@@ -202,7 +202,11 @@ int Answer(const Call& call, char16_t separator, std::ostream& out, std::ostream
   else
     WriteText(lines, separator, out);
   for (const std::string& warning : broken) err << "zortek-calc: предупреждение: " << warning << '\n';
-  if (outcome.stop) err << "zortek-calc: дальше расчёт остановлен: " << StopText(call, *outcome.stop) << '\n';
+  // A stop after results, at quantities the call named: what it would take to go on (the band filter
+  // goes on to its second column only when the first one is solvable).
+  if (outcome.stop &&
+      (call.given.contains(Name(call, outcome.stop->sought)) || call.given.contains(Name(call, outcome.stop->input))))
+    err << "zortek-calc: дальше расчёт остановлен: " << StopText(call, *outcome.stop) << '\n';
   return kSolved;
 }
 
@@ -222,23 +226,32 @@ void WriteQuantities(const Calculator& calculator, std::string_view indent, std:
   for (const Quantity& first : calculator.quantities) {
     if (std::find(done.begin(), done.end(), first.name) != done.end()) continue;
     done.push_back(first.name);
-    std::vector<std::string> roles;
-    bool conditional = false, result = true;
-    for (const Quantity& quantity : calculator.quantities) {
-      if (quantity.name != first.name) continue;
-      result = result && !quantity.input;
-      if (quantity.when.empty()) continue;
-      conditional = true;
-      roles.push_back((quantity.input ? "задаётся при " : "находится при ") + ConditionText(calculator, quantity.when));
+    std::vector<const Quantity*> forms;
+    for (const Quantity& quantity : calculator.quantities)
+      if (quantity.name == first.name) forms.push_back(&quantity);
+    const bool alwaysInput = std::all_of(forms.begin(), forms.end(), [](const Quantity* q) { return q->input; });
+    const bool alwaysResult = std::none_of(forms.begin(), forms.end(), [](const Quantity* q) { return q->input; });
+    std::vector<std::string> notes;
+    // The unit of an unprefixed number, per option where the window starts elsewhere.
+    if (!first.unit.ladder.empty()) {
+      std::vector<std::string> starts;
+      for (const Quantity* form : forms) {
+        const std::string unit = ToUtf8(Invocation::LadderUnit(*form, form->unit.initial)->symbol);
+        starts.push_back(
+            forms.size() == 1 || form->when.empty() ? unit : unit + " при " + ConditionText(calculator, form->when));
+      }
+      starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+      notes.push_back("без приставки " + Join(starts));
+    }
+    if (first.initial != u"0") notes.push_back("по умолчанию " + ToUtf8(first.initial));
+    if (alwaysResult && first.when.empty()) {
+      notes.emplace_back("результат");
+    } else if (!alwaysInput || (forms.size() == 1 && !first.when.empty())) {
+      for (const Quantity* form : forms)
+        notes.push_back((form->input ? "задаётся при " : "находится при ") + ConditionText(calculator, form->when));
     }
     out << indent << first.name << " — " << first.about << ", " << Invocation::UnitList(first);
-    if (!first.unit.ladder.empty())
-      out << " (без приставки " << ToUtf8(Invocation::LadderUnit(first, first.unit.initial)->symbol) << ")";
-    if (first.initial != u"0") out << ", по умолчанию " << ToUtf8(first.initial);
-    if (conditional)
-      out << " (" << Join(roles) << ")";
-    else if (result)
-      out << " (результат)";
+    if (!notes.empty()) out << " (" << Join(notes, "; ") << ")";
     out << '\n';
   }
 }
@@ -269,7 +282,8 @@ void WriteHelp(const Calculator& calculator, std::ostream& out) {
 }
 
 void WriteHelp(const Codes::Command& command, std::ostream& out) {
-  out << "zortek-calc " << command.name << ' ' << command.arguments << "\n" << command.about << "\n\n"
+  out << "zortek-calc " << command.name << ' ' << command.arguments << "\n"
+      << command.about << "\n\n"
       << command.details << "\nПример:\n  zortek-calc " << command.name << ' ' << command.example << '\n';
 }
 

@@ -50,8 +50,8 @@ void ReadOption(const Calculator& calculator, const std::vector<std::string>& wo
   for (const Option& option : calculator.options) {
     if (word != "--" + std::string(option.name)) continue;
     if (option.values.empty()) {
-      const auto [key, value] = option.sets.empty() ? std::pair{std::string(option.name), std::string("1")}
-                                                    : KeyValue(option.sets);
+      const auto [key, value] =
+          option.sets.empty() ? std::pair{std::string(option.name), std::string("1")} : KeyValue(option.sets);
       SetOption(options, sources, key, value, word);
       return;
     }
@@ -70,16 +70,9 @@ void ReadOption(const Calculator& calculator, const std::vector<std::string>& wo
                      "; допустимы: " + OptionList(calculator)};
 }
 
-// The value as typed: a number with prefix and SI symbol, or with the fixed unit's own symbol ("2,5см").
+// The value as typed: a number with a prefix and the SI symbol.
 std::optional<ValueText::Value> ReadValue(const Quantity& quantity, const std::string& text) {
-  const std::u16string typed = ValueText::FromUtf8(text);
-  for (std::u16string_view own : quantity.unit.ownSymbols)
-    if (typed.size() > own.size() && std::u16string_view(typed).ends_with(own)) {
-      std::optional<ValueText::Value> value = ValueText::Read(std::u16string_view(typed).substr(0, typed.size() - own.size()), {});
-      if (value && value->prefixed) return std::nullopt;  // "2,5kсм" is no unit
-      return value;
-    }
-  return ValueText::Read(typed, quantity.unit.siSymbols);
+  return ValueText::Read(ValueText::FromUtf8(text), quantity.unit.siSymbols);
 }
 
 bool IsZero(const ValueText::Value& value) {
@@ -131,7 +124,8 @@ void Enter(Call& call, const Quantity& quantity, const ValueText::Value& value) 
   const Calculators::UnitOf& unit = quantity.unit;
   std::u16string field = value.number;
   if (!unit.ladder.empty()) {
-    const Units::Unit& rung = value.prefixed ? NearestUnit(quantity, value.exponent) : *LadderUnit(quantity, unit.initial);
+    const Units::Unit& rung =
+        value.prefixed ? NearestUnit(quantity, value.exponent) : *LadderUnit(quantity, unit.initial);
     if (value.prefixed) field = ValueText::Shifted(field, value.exponent - rung.exponent);
     call.entry.units[unit.selector] = std::u16string(rung.text);
   } else if (value.prefixed) {
@@ -198,9 +192,8 @@ Call Parse(const Calculator& calculator, const std::vector<std::string>& words) 
       throw Usage::Error{"«" + word.whole + "» нельзя вместе с «" + sources[key] + "»"};
     }
     const std::string_view condition = compatible.front()->when;
-    const bool decides = !condition.empty() && std::all_of(compatible.begin(), compatible.end(), [&](const Quantity* q) {
-      return q->when == condition;
-    });
+    const bool decides = !condition.empty() && std::all_of(compatible.begin(), compatible.end(),
+                                                           [&](const Quantity* q) { return q->when == condition; });
     if (decides) {
       const auto [key, option] = KeyValue(condition);
       if (!call.options.contains(key)) SetOption(call.options, sources, key, option, word.whole);
@@ -249,8 +242,7 @@ std::string UnitList(const Quantity& quantity) {
 std::string QuantityNames(const Calculator& calculator, bool inputsOnly) {
   std::vector<std::string> names;
   for (const Quantity& quantity : calculator.quantities)
-    if ((quantity.input || !inputsOnly) &&
-        std::find(names.begin(), names.end(), quantity.name) == names.end())
+    if ((quantity.input || !inputsOnly) && std::find(names.begin(), names.end(), quantity.name) == names.end())
       names.emplace_back(quantity.name);
   return Join(names);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A value as a command line writes it: a number with either decimal separator and an optional
-// exponent, then an optional SI prefix in Latin or Russian letters and the unit's symbol
-// ("100p", "100pF", "100пФ", "0,1u", "4,7k", "1E-3").
+// exponent, then an optional SI prefix in Latin or Russian letters (p n u µ m c k M G; п н мк м с к
+// М Г) and the unit's symbol ("100p", "100pF", "100пФ", "0,1u", "4,7k", "2,5cm", "1E-3").
 
 #include <optional>
 #include <string>
