@@ -13,28 +13,16 @@ struct Prefix {
   int exponent;
 };
 
-// Longer prefixes first, so that "мк" is micro before "м" is milli.
+// Longer prefixes first, so that "мк" is micro before "м" is milli. Centimetres are how coil formers
+// and transformer cores are measured.
+// clang-format off
 constexpr std::array kPrefixes = {
-    Prefix{u"мк", -6},
-    Prefix{u"p", -12},
-    Prefix{u"п", -12},
-    Prefix{u"n", -9},
-    Prefix{u"н", -9},
-    Prefix{u"u", -6},
-    Prefix{u"µ", -6},
-    Prefix{u"μ", -6},
-    Prefix{u"m", -3},
-    Prefix{u"м", -3},
-    Prefix{u"k", 3},
-    Prefix{u"к", 3},
-    Prefix{u"M", 6},
-    Prefix{u"М", 6},
-    Prefix{u"G", 9},
-    Prefix{u"Г", 9},
-    // Centimetres are how coil formers and transformer cores are measured.
-    Prefix{u"c", -2},
-    Prefix{u"с", -2},
+    Prefix{u"мк", -6}, Prefix{u"p", -12}, Prefix{u"п", -12}, Prefix{u"n", -9}, Prefix{u"н", -9},
+    Prefix{u"u", -6},  Prefix{u"µ", -6},  Prefix{u"μ", -6},  Prefix{u"m", -3}, Prefix{u"м", -3},
+    Prefix{u"c", -2},  Prefix{u"с", -2},  Prefix{u"k", 3},   Prefix{u"к", 3},  Prefix{u"M", 6},
+    Prefix{u"М", 6},   Prefix{u"G", 9},   Prefix{u"Г", 9},
 };
+// clang-format on
 
 // Far beyond the extended range in either direction, and no overflow when a prefix is added.
 constexpr long kFarOut = 100000;
