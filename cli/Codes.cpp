@@ -158,6 +158,8 @@ struct Typed {
 // the units.
 Typed ReadTyped(const std::string& text, const std::vector<std::u16string_view>& symbols, std::vector<int> ladder,
                 int base, std::string_view unitNames) {
+  if (const auto windowOnly = ValueText::WindowOnlyUnit(ValueText::FromUtf8(text)))
+    throw Usage::Error{Usage::WindowOnlyUnit(text, *windowOnly)};
   const std::optional<ValueText::Value> value = ValueText::Read(ValueText::FromUtf8(text), symbols);
   const std::string bad = "«" + text + "»: нужно число с приставкой и единицей (" + std::string(unitNames) + ")";
   if (!value) throw Usage::Error{bad};

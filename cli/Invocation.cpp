@@ -106,6 +106,8 @@ std::vector<const Quantity*> Named(const Calculator& calculator, const Word& wor
   if (named.empty())
     throw Usage::Error{"неизвестная величина «" + word.name + "» калькулятора " + std::string(calculator.name) +
                        "; допустимы: " + QuantityNames(calculator, true)};
+  if (const auto windowOnly = ValueText::WindowOnlyUnit(ValueText::FromUtf8(word.text)))
+    throw Usage::Error{Usage::WindowOnlyUnit(word.whole, *windowOnly)};
   const std::optional<ValueText::Value> read = ReadValue(*named.front(), word.text);
   if (!read)
     throw Usage::Error{word.whole + ": неверное значение; нужно число с приставкой и единицей (" +

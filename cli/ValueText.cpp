@@ -84,6 +84,12 @@ std::optional<Value> Read(std::u16string_view text, const std::vector<std::u16st
   return std::nullopt;
 }
 
+std::optional<std::u16string_view> WindowOnlyUnit(std::u16string_view text) {
+  for (std::u16string_view word : {u"мГц", u"гГц", u"мОм", u"гОм"})
+    if (text.ends_with(word)) return word;
+  return std::nullopt;
+}
+
 std::u16string Shifted(const std::u16string& number, int shift) {
   if (shift == 0) return number;
   std::u16string mantissa = number;

@@ -20,6 +20,11 @@ struct Value {
 // no value.
 std::optional<Value> Read(std::u16string_view text, const std::vector<std::u16string_view>& symbols);
 
+// The windows write megahertz "мГц" and megaohm "мОм" (gigahertz, gigaohm "гГц", "гОм"), which SI reads
+// as millihertz and milliohm. A value ending in one of them ("5мГц") gives that word, so that the
+// command line asks rather than guesses; nothing otherwise.
+std::optional<std::u16string_view> WindowOnlyUnit(std::u16string_view text);
+
 // The number text moved by `shift` powers of ten, exactly (the exponent is rewritten, the digits kept).
 std::u16string Shifted(const std::u16string& number, int shift);
 

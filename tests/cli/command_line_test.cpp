@@ -413,6 +413,10 @@ class CommandLineTest : public QObject {
                                       << "zortek-calc: C=1,2,3p: неверное значение; нужно число с приставкой и "
                                          "единицей (пФ, нФ, мкФ)\n"
                                       << 64;
+    // The windows' "мГц" is megahertz, SI's millihertz: the command line asks instead of guessing.
+    QTest::newRow("a unit word of the windows")
+        << QStringList{"lc", "L=1u", "F=5мГц"} << ""
+        << "zortek-calc: «F=5мГц»: «мГц» в окнах значит мегагерц; пишите M или МГц (m — милли)\n" << 64;
     QTest::newRow("unknown option") << QStringList{"lc", "--fast"} << ""
                                     << "zortek-calc: неизвестный параметр «--fast» калькулятора lc; допустимы: --json\n"
                                     << 64;
