@@ -1,7 +1,5 @@
 #include "circuits/BandFilterWindow.h"
 
-#include <QShowEvent>
-
 #include "framework/ChoiceLabels.h"
 #include "framework/Colours.h"
 #include "framework/UnitSelector.h"
@@ -17,8 +15,6 @@ constexpr QSize kOuterSize(534, 328);
 // are the window's own.
 BandFilterWindow::BandFilterWindow(QWidget* parent) : CalcWindow(state.Column1Solved, parent) {
   ui.setupUi(this);
-  // A sizable border, still without a maximise button.
-  setWindowFlags(windowFlags() & ~Qt::MSWindowsFixedSizeDialogHint);
   AddFields({ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit4, ui.Edit5, ui.Edit6});
   for (QComboBox* selector : {ui.ComboBox1, ui.ComboBox2, ui.ComboBox3, ui.ComboBox4, ui.ComboBox5, ui.ComboBox6})
     AddUnitSelector(selector);
@@ -49,15 +45,8 @@ BandFilterWindow::BandFilterWindow(QWidget* parent) : CalcWindow(state.Column1So
 
   ShowBandPass();
   ui.Button1->setFocus();
-}
-
-// The form gives the outer size; once the platform knows the frame, the client area makes room for it.
-void BandFilterWindow::showEvent(QShowEvent* event) {
-  CalcWindow::showEvent(event);
-  if (outerSizeSet_) return;
-  outerSizeSet_ = true;
-  const QSize frame = frameGeometry().size() - geometry().size();
-  if (!frame.isNull()) resize(kOuterSize - frame);
+  // A sizable border, still without a maximise button; the form gives the outer size.
+  FinishResizableForm(kOuterSize);
 }
 
 void BandFilterWindow::ShowBandPass() {

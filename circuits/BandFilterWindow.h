@@ -25,7 +25,6 @@ class BandFilterWindow : public CalcWindow {
   void Answer() override { ShowOutcome(calculator.Answer(ReadEntry())); }
   void Clear() override;
   void EditClick(int number) override;
-  void showEvent(QShowEvent* event) override;
 
  private:
   void ShowBandPass();
@@ -36,5 +35,4 @@ class BandFilterWindow : public CalcWindow {
   Ui::BandFilterWindow ui;
   SolvedMarkers markers_;               // column 1, then column 2
   ChoiceLabels* modeLabels_ = nullptr;  // "ПФ" and "ЗФ"
-  bool outerSizeSet_ = false;
 };
