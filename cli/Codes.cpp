@@ -275,7 +275,7 @@ int ResistorBands(const std::vector<std::string>& words, char16_t separator, std
   const Flags flags = ReadFlags("resistor-bands", words, {"--bands"});
   const int given = int(flags.words.size());
   int bands = BandCount(flags);
-  if (bands == 0) bands = std::max(4, given);
+  if (bands == 0) bands = std::clamp(given, 4, 6);
   const int digitCount = bands == 4 ? 2 : 3;
   Expect(given >= digitCount + 1 && given <= bands, "нужно от " + std::to_string(digitCount + 1) + " до " +
                                                         std::to_string(bands) + " цветов для " + std::to_string(bands) +
