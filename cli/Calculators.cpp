@@ -173,7 +173,7 @@ Calculator MultiLayer() {
            {"Dn", kDn, true, "наружный диаметр Dн", Millimetres()},
            {"Dv", kDv, true, "внутренний диаметр Dв", Millimetres()},
            {"J", kJ, true, "длина намотки", Millimetres()}},
-          {{"find", {"L", "W"}, "что найти: индуктивность L или число витков W"}},
+          {{"find", {"L", "W"}, "что найти: индуктивность L или число витков W (без него — то, что не задано)"}},
           {"find=L"},
           {},
           [](Solver::Entry entry, const Options& options) {
