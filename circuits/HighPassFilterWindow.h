@@ -9,13 +9,13 @@ class HighPassFilterWindow : public FilterSectionWindow {
   Q_OBJECT
 
  public:
-  static State state;
+  // Kept for the class: a reopened window starts from the values the last one left, with nothing
+  // solved.
+  static inline FilterSection calculator{FilterSection::Pass::High};
+  static inline State& state = calculator.state;
   static void ResetState() { state = State{}; }
 
   explicit HighPassFilterWindow(QWidget* parent = nullptr);
-
- protected:
-  long double LcFormula(int test, const State& s, long double k) const override;
 
  private:
   Ui::HighPassFilterWindow ui;

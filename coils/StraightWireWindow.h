@@ -2,6 +2,7 @@
 // Straight wire: the inductance of a straight round wire from its length and diameter, or the length
 // or the diameter that gives an inductance.
 
+#include "core/StraightWire.h"
 #include "framework/CalcWindow.h"
 #include "ui_StraightWireWindow.h"
 
@@ -9,24 +10,16 @@ class StraightWireWindow : public CalcWindow {
   Q_OBJECT
 
  public:
-  // Lengths in millimetres, L in microhenries.
-  struct State {
-    double J = 0;  // length of the wire
-    double D = 0;  // diameter of the wire
-    double L = 0;  // inductance
-    int SolvedField = 0;  // 1 J, 2 D, 3 L
-  };
-  static State state;
-  static void ResetState() { state = State{}; }
+  // Kept for the class: a reopened window starts from the values the last one left, with nothing
+  // solved.
+  static inline StraightWire calculator;
+  static inline StraightWire::State& state = calculator.state;
+  static void ResetState() { state = StraightWire::State{}; }
 
   explicit StraightWireWindow(QWidget* parent = nullptr);
 
-  // The length J > e * D / 4 of a wire of diameter D with inductance L > 0, to the precision of a
-  // double.
-  static long double LengthFor(long double D, long double L);
-
  protected:
-  void Answer() override;
+  void Answer() override { ShowOutcome(calculator.Answer(ReadEntry())); }
 
  private:
   Ui::StraightWireWindow ui;

@@ -3,11 +3,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
+#include <QEvent>
 #include <QPushButton>
 
 #include "core/CheckedMath.h"
 #include "framework/Colours.h"
+#include "framework/LeftClick.h"
 #include "framework/MessageBoxes.h"
 #include "framework/NumberInput.h"
 #include "framework/ResultPaste.h"
@@ -57,14 +58,10 @@ void CalcWindow::ConnectAnswerButton(QPushButton* answer) {
 }
 
 bool CalcWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonRelease) {
-    auto* field = qobject_cast<QLineEdit*>(watched);
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    // A disabled field takes no click, as on the original platform.
-    const bool inputField = fieldsTakeClicks_ && field && field->isEnabled() && inputs_.contains(field);
-    if (inputField && mouse->button() == Qt::LeftButton && field->rect().contains(mouse->position().toPoint()))
-      EditClick(field->property("fieldNumber").toInt());
-  }
+  auto* field = qobject_cast<QLineEdit*>(watched);
+  // A disabled field takes no click, as on the original platform.
+  if (IsLeftClickOn(field, event) && fieldsTakeClicks_ && field->isEnabled() && inputs_.contains(field))
+    EditClick(field->property("fieldNumber").toInt());
   return FormWindow::eventFilter(watched, event);
 }
 

@@ -5,6 +5,9 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QShortcut>
+
+#include "framework/HelpWindow.h"
 
 namespace {
 
@@ -54,6 +57,10 @@ void FormWindow::ApplyFormLook(QWidget* window, Qt::WindowType kind) {
                          Qt::MSWindowsFixedSizeDialogHint);
   window->setWindowIcon(WindowIcon());
   window->setFont(FormFont());
+  // Anywhere in the window, whatever control has the focus. The page is looked up at the press: the
+  // objectName comes with the form, after this.
+  auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), window);
+  QObject::connect(helpKey, &QShortcut::activated, window, [window] { HelpWindow::ShowPageOf(window); });
 }
 
 QFont FormWindow::PixelFont(const QString& family, int pixelHeight) {

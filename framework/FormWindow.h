@@ -1,6 +1,6 @@
 #pragma once
 // A program window: fixed client size, title bar with system menu and minimise button only, the
-// program's window icon and form font, and it frees itself when closed.
+// program's window icon and form font, F1 for its help page, and it frees itself when closed.
 
 #include <QWidget>
 
@@ -13,7 +13,8 @@ class FormWindow : public QWidget {
   explicit FormWindow(QWidget* parent = nullptr);
 
   // The look every window of the program shares, also for windows that are no FormWindow (the main
-  // window, the About dialog): title bar without maximise button, window icon, form font.
+  // window, the About dialog): title bar without maximise button, window icon, form font, and F1,
+  // which shows the window's page in the help window (the page found by the window's objectName).
   static void ApplyFormLook(QWidget* window, Qt::WindowType kind = Qt::Window);
 
   // The form font: "MS Sans Serif", 11 pixels, falling back to the platform's sans-serif faces.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "framework/HelpWindow.h"
 #include "framework/NumberInput.h"
 #include "framework/ToolkitTranslation.h"
 #include "smd/SmdWindow.h"
@@ -18,5 +19,7 @@ int RunSmdProgram(int& argc, char** argv, const std::function<void(QWidget*)>& b
   window.setAttribute(Qt::WA_DeleteOnClose, false);  // on the stack; the loop ends when it closes
   window.show();
   if (beforeLoop) beforeLoop(&window);
-  return QApplication::exec();
+  const int result = QApplication::exec();
+  delete HelpWindow::Existing();  // opened by F1, if it was; it belongs to no window
+  return result;
 }

@@ -1,21 +1,19 @@
-// The band-pass / band-stop filter window: its look, the two columns with their own solved markers,
-// the silent stops that end the whole press, the column-wise click rule, the linked frequency units
-// and the band switch with its pictures.
+// The band-pass / band-stop filter window: its fonts and places, the two columns with their own
+// solved markers, the silent stops that end the whole press, the column-wise click rule, the linked
+// frequency units and the band switch with its pictures. The look it shares with every window is
+// checked in the window catalogue test.
 //
 // Expected numbers: column 1 is f1 = 1 / (pi sqrt(2 L1 C1)), column 2 f2 = 1 / (2 pi sqrt(2 L2 C2)),
 // worked out apart in 64-bit-mantissa and in exact arithmetic (both agree to 15 digits).
 
 #include <QComboBox>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 #include <memory>
 
 #include "circuits/BandFilterWindow.h"
 #include "framework/NumberInput.h"
-#include "framework/PictureBox.h"
 #include "support/TestSupport.h"
 #include "support/WindowDriver.h"
 
@@ -70,26 +68,7 @@ class BandFilterTest : public QObject, private WindowDriver<BandFilterWindow> {
 
   void cleanup() { finish(); }
 
-  void looksAsDesigned() {
-    QCOMPARE(window->objectName(), QString("TForm8"));
-    QCOMPARE(window->frameGeometry().size(), QSize(534, 328));
-    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
-    QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
-    window->resize(600, 360);  // a sizable border
-    QCOMPARE(window->size(), QSize(600, 360));
-    window->resize(534, 328);
-
-    const struct {
-      const char* image;
-      const char* panel;
-      QSize size;
-    } pictures[] = {{"Image2", "Panel2", {209, 98}}, {"Image1", "Panel1", {239, 98}}};
-    for (const auto& p : pictures) {
-      QCOMPARE(control(p.image)->parentWidget(), control<QFrame>(p.panel));
-      QCOMPARE(control(p.image)->size(), p.size);
-    }
-    for (const char* name : {"PIC13", "PIC14", "PIC15", "PIC16"}) QVERIFY2(PictureBox::PictureExists(name), name);
-
+  void fontsAndPlacesAsDesigned() {
     for (const char* name : {"Label10", "Label11"}) {
       QCOMPARE(label(name)->cursor().shape(), Qt::PointingHandCursor);
       QCOMPARE(label(name)->font().pixelSize(), 21);
@@ -115,18 +94,6 @@ class BandFilterTest : public QObject, private WindowDriver<BandFilterWindow> {
       QCOMPARE(field.left(), k <= 3 ? box("Edit1").left() : box("Edit4").left());
     }
 
-    // Every control lies inside the window, no two overlap, and every caption fits its control.
-    const QList<QWidget*> controls = window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    for (QWidget* a : controls) {
-      QVERIFY2(window->rect().contains(a->geometry()), qPrintable(a->objectName()));
-      for (QWidget* b : controls)
-        QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
-                 qPrintable(a->objectName() + " overlaps " + b->objectName()));
-      if (auto* text = qobject_cast<QLabel*>(a))
-        QVERIFY2(text->fontMetrics().horizontalAdvance(text->text()) <= text->width(), qPrintable(text->text()));
-      if (auto* button = qobject_cast<QPushButton*>(a))
-        QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) < button->width() - 8);
-    }
     checkBand(false);
   }
 

@@ -1,18 +1,15 @@
-// The LC circuit window: its look, the Thomson formula for each of C, L and F, the quarter wave, and
-// how the solved field, clicks, clearing and the unit selectors behave.
+// The LC circuit window: its captions and units, the Thomson formula for each of C, L and F, the
+// quarter wave, and how the solved field, clicks, clearing and the unit selectors behave. The look it
+// shares with every window is checked in the window catalogue test.
 
 #include <QComboBox>
-#include <QFrame>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 #include <cmath>
 #include <memory>
 
 #include "circuits/LcCircuitWindow.h"
 #include "core/NumberText.h"
-#include "framework/PictureBox.h"
 #include "framework/NumberInput.h"
 #include "support/TestSupport.h"
 #include "support/WindowDriver.h"
@@ -57,33 +54,7 @@ class LcCircuitTest : public QObject, private WindowDriver<LcCircuitWindow> {
 
   void cleanup() { finish(); }
 
-  void looksAsDesigned() {
-    QCOMPARE(window->objectName(), QString("TForm2"));
-    QCOMPARE(window->windowTitle(), QString("Расчет контура."));
-    QCOMPARE(window->size(), QSize(384, 176));
-    QCOMPARE(window->minimumSize(), window->maximumSize());
-    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
-    QVERIFY(control<QLineEdit>("Edit4")->isReadOnly());
-
-    auto* picture = control<PictureBox>("Image1");
-    QCOMPARE(picture->parentWidget(), control<QFrame>("Panel1"));
-    QCOMPARE(picture->size(), QSize(101, 65));
-    QCOMPARE(picture->property("resourceName").toString(), QString("lc_circuit"));
-    QVERIFY(PictureBox::PictureExists("lc_circuit"));
-
-    // Every control lies inside the window, no two overlap, and every caption fits its control.
-    const QList<QWidget*> controls = window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    for (QWidget* a : controls) {
-      QVERIFY2(window->rect().contains(a->geometry()), qPrintable(a->objectName()));
-      for (QWidget* b : controls)
-        QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
-                 qPrintable(a->objectName() + " overlaps " + b->objectName()));
-      if (auto* label = qobject_cast<QLabel*>(a))
-        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
-      if (auto* button = qobject_cast<QPushButton*>(a))
-        QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) < button->width() - 8);
-    }
-  }
+  void quarterWaveFieldIsReadOnly() { QVERIFY(control<QLineEdit>("Edit4")->isReadOnly()); }
 
   void captionsAndDefaults_data() {
     QTest::addColumn<QString>("name");
@@ -115,20 +86,6 @@ class LcCircuitTest : public QObject, private WindowDriver<LcCircuitWindow> {
     } else {
       QCOMPARE(widget->property("text").toString(), shown);
     }
-  }
-
-  void opensOnAnswerAndTabsInOrder() {
-    QCOMPARE(QApplication::focusWidget(), control("Button1"));
-    QStringList order;
-    for (int i = 0; i < 9; ++i) {
-      QWidget* focused = QApplication::focusWidget();
-      if (auto* selector = qobject_cast<QComboBox*>(focused->parentWidget())) focused = selector;
-      order << focused->objectName();
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    }
-    // The panel around the picture takes no focus.
-    QCOMPARE(order, QStringList({"Button1", "Edit1", "Edit2", "Edit3", "Button2", "ComboBox1", "ComboBox2",
-                                 "ComboBox3", "Edit4"}));
   }
 
   // One press with C, L and F typed (the sought one "0") and their units picked.

@@ -1,15 +1,14 @@
-// The ferrite ring window: any one of six quantities from the other five, the rule label for the two
-// diameters, the clicks that give a result back, the clear and what a reopened window keeps.
+// The ferrite ring window: its captions and places, any one of six quantities from the other five,
+// the rule label for the two diameters, the clicks that give a result back, the clear and what a
+// reopened window keeps. The look it shares with every window is checked in the window catalogue test.
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 
 #include "coils/FerriteRingCoilWindow.h"
 #include "framework/Colours.h"
 #include "framework/NumberInput.h"
-#include "framework/PictureBox.h"
 #include "support/TestSupport.h"
 #include "support/WindowDriver.h"
 
@@ -49,24 +48,14 @@ class FerriteRingCoilTest : public QObject, private WindowDriver<FerriteRingCoil
 
   void cleanup() { finish(); }
 
-  void looksAsDesigned() {
-    QCOMPARE(window->windowTitle(), QString("На феритовом кольце."));
-    QCOMPARE(window->size(), QSize(332, 256));
-    QCOMPARE(window->minimumSize(), window->maximumSize());
-    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
-
+  void captionsAndPlacesAsDesigned() {
     const QList<QPair<QString, QString>> captions{
         {"Label1", "Число витков W"},           {"Label2", "Магнитная проницаемость M"},
         {"Label3", "Диаметр наружный Dн (мм)"}, {"Label4", "Диаметра внутренний Dв (мм)"},
         {"Label5", "Высота H (мм)"},            {"Label6", "Индуктивность L (мкГн)"},
         {"Label7", "Dн > Dв"},                  {"Button1", "Ответ"},
         {"Button2", "Очистить"}};
-    for (const auto& [name, caption] : captions) {
-      auto* widget = window->findChild<QWidget*>(name);
-      QVERIFY2(widget, qPrintable(name));
-      QCOMPARE(widget->property("text").toString(), caption);
-      QVERIFY2(widget->fontMetrics().horizontalAdvance(caption) <= widget->width(), qPrintable(name));
-    }
+    for (const auto& [name, caption] : captions) QCOMPARE(control(name)->property("text").toString(), caption);
     QCOMPARE(texts(), QStringList(6, "0"));
     QVERIFY(yellowFields().isEmpty());
     QCOMPARE(ruleColour(), openColour);
@@ -80,23 +69,6 @@ class FerriteRingCoilTest : public QObject, private WindowDriver<FerriteRingCoil
     QVERIFY(rule()->geometry().left() > field(3)->geometry().right());
     QVERIFY(rule()->geometry().top() >= field(3)->geometry().top());
     QVERIFY(rule()->geometry().bottom() <= field(3)->geometry().bottom());
-
-    auto* picture = window->findChild<PictureBox*>("Image1");
-    QVERIFY(picture);
-    QCOMPARE(picture->resourceName(), QString("ferrite_ring_coil"));
-    QVERIFY(PictureBox::PictureExists(picture->resourceName()));
-    QCOMPARE(picture->parentWidget()->objectName(), QString("Panel1"));
-    QVERIFY(picture->parentWidget()->contentsRect().contains(picture->geometry()));
-
-    const QList<QWidget*> controls = window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    for (QWidget* control : controls) {
-      QVERIFY2(window->rect().contains(control->geometry()), qPrintable(control->objectName()));
-      for (QWidget* other : controls)
-        if (other != control)
-          QVERIFY2(!control->geometry().intersects(other->geometry()),
-                   qPrintable(control->objectName() + " overlaps " + other->objectName()));
-    }
-    QCOMPARE(window->focusWidget(), button(1));
   }
 
   // W, M, Dн, Dв, H, L. Expected texts worked out by hand from L = M W^2 H (Dн - Dв) / (2500 (Dн + Dв))

@@ -1,18 +1,17 @@
-// The multi-layer coil window: the two modes chosen by radio button, the inductance or the turns in
-// the result field, its own click rule, the silent stops, the error boxes and what a reopened window
-// keeps of the class.
+// The multi-layer coil window: its captions, the two modes chosen by radio button, the inductance or
+// the turns in the result field, its own click rule, the silent stops, the error boxes and what a
+// reopened window keeps of the class. The look it shares with every window is checked in the window
+// catalogue test.
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
 #include "coils/MultiLayerCoilWindow.h"
 #include "framework/Colours.h"
 #include "framework/NumberInput.h"
-#include "framework/PictureBox.h"
 #include "support/TestSupport.h"
 #include "support/WindowDriver.h"
 
@@ -43,26 +42,13 @@ class MultiLayerCoilTest : public QObject, private WindowDriver<MultiLayerCoilWi
 
   void cleanup() { finish(); }
 
-  void looksAsDesigned() {
-    QCOMPARE(window->windowTitle(), QString("Многослойная цилиндрическая."));
-    QCOMPARE(window->size(), QSize(401, 218));
-    QCOMPARE(window->minimumSize(), window->maximumSize());
-    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
-
+  void opensWithoutAMode() {
     const QList<QPair<QString, QString>> captions{
         {"Label2", "Наружный диаметр Dн (мм)"}, {"Label3", "Внутренний диаметр Dв (мм)"},
         {"Label4", "Длинна намотки J (мм)"},    {"RadioButton1", "Индуктивность"},
         {"RadioButton2", "Колличество витков"}, {"Button1", "Ответ"},
         {"Button2", "Очистить"}};
-    for (const auto& [name, caption] : captions) {
-      auto* widget = window->findChild<QWidget*>(name);
-      QVERIFY2(widget, qPrintable(name));
-      QCOMPARE(widget->property("text").toString(), caption);
-      QVERIFY2(widget->fontMetrics().horizontalAdvance(caption) <= widget->width(), qPrintable(name));
-    }
-    // The longer captions that the modes write fit too.
-    for (const QString& caption : {kTurns, kInductance})
-      QVERIFY(label(1)->fontMetrics().horizontalAdvance(caption) <= label(1)->width());
+    for (const auto& [name, caption] : captions) QCOMPARE(control(name)->property("text").toString(), caption);
 
     // No mode: empty captions, the inputs disabled at "0" in the normal field colour, the result
     // empty and read-only.
@@ -79,33 +65,12 @@ class MultiLayerCoilTest : public QObject, private WindowDriver<MultiLayerCoilWi
     QVERIFY(!radio(1)->isChecked() && !radio(2)->isChecked());
 
     // The radio buttons belong to the window and are drawn over the frame "Найти".
-    auto* frame = window->findChild<QGroupBox*>("RadioGroup1");
-    QVERIFY(frame);
+    auto* frame = control<QGroupBox>("RadioGroup1");
     QCOMPARE(frame->title(), QString("Найти"));
     for (int n = 1; n <= 2; ++n) {
       QCOMPARE(radio(n)->parentWidget(), window);
       QVERIFY(frame->geometry().contains(radio(n)->geometry()));
       QCOMPARE(window->childAt(radio(n)->geometry().center()), radio(n));
-    }
-
-    auto* picture = window->findChild<PictureBox*>("Image1");
-    QVERIFY(picture);
-    QCOMPARE(picture->resourceName(), QString("multi_layer_coil"));
-    QVERIFY(PictureBox::PictureExists(picture->resourceName()));
-    QCOMPARE(picture->parentWidget()->objectName(), QString("Panel1"));
-    QVERIFY(picture->parentWidget()->contentsRect().contains(picture->geometry()));
-
-    // Inside the client area, and nothing over anything else but the buttons over their frame.
-    const QList<QWidget*> controls = window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    for (QWidget* control : controls) {
-      QVERIFY2(window->rect().contains(control->geometry()), qPrintable(control->objectName()));
-      for (QWidget* other : controls) {
-        const bool radioOnFrame = (control == frame && qobject_cast<QRadioButton*>(other)) ||
-                                  (other == frame && qobject_cast<QRadioButton*>(control));
-        if (other != control && !radioOnFrame)
-          QVERIFY2(!control->geometry().intersects(other->geometry()),
-                   qPrintable(control->objectName() + " overlaps " + other->objectName()));
-      }
     }
   }
 

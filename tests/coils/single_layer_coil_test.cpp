@@ -1,16 +1,15 @@
-// The single-layer coil window: each of the five quantities computed from the other four, the two
-// winding rules, the clicks that give a result back and the clear.
+// The single-layer coil window: its captions, each of the five quantities computed from the other
+// four, the two winding rules, the clicks that give a result back and the clear. The look it shares
+// with every window is checked in the window catalogue test.
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 #include <cmath>
 
 #include "coils/SingleLayerCoilWindow.h"
 #include "framework/Colours.h"
 #include "core/NumberText.h"
-#include "framework/PictureBox.h"
 #include "framework/NumberInput.h"
 #include "support/TestSupport.h"
 #include "support/WindowDriver.h"
@@ -59,56 +58,16 @@ class SingleLayerCoilTest : public QObject, private WindowDriver<SingleLayerCoil
 
   void cleanup() { finish(); }
 
-  void looksAsDesigned() {
-    QCOMPARE(window->windowTitle(), QString("Однослойная цилиндрическая."));
-    QCOMPARE(window->size(), QSize(364, 209));
-    QCOMPARE(window->minimumSize(), window->maximumSize());
-    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
-
+  void captionsAsDesigned() {
     const QList<QPair<QString, QString>> captions{
         {"Label1", "Количество витков W"},    {"Label2", "Диаметр каркаса Dк (мм)"},
         {"Label3", "Диаметр провода Dп (мм)"}, {"Label4", "Длинна намотки J (мм)"},
         {"Label5", "Индуктивность L (мкГн)"},  {"Label6", "0.45 < J/(Dк+Dп) < 2.5"},
         {"Label7", "J >= W*Dп"},               {"Button1", "Ответ"},
         {"Button2", "Очистить"}};
-    for (const auto& [name, caption] : captions) {
-      auto* widget = window->findChild<QWidget*>(name);
-      QVERIFY2(widget, qPrintable(name));
-      const QString text = widget->property("text").toString();
-      QCOMPARE(text, caption);
-      // The whole caption fits.
-      QVERIFY2(widget->fontMetrics().horizontalAdvance(text) <= widget->width(), qPrintable(name));
-    }
+    for (const auto& [name, caption] : captions) QCOMPARE(control(name)->property("text").toString(), caption);
     for (int n = 1; n <= 5; ++n) QCOMPARE(field(n)->text(), QString("0"));
     QCOMPARE(label(6)->textFormat(), Qt::PlainText);
-
-    auto* picture = window->findChild<PictureBox*>("Image1");
-    QVERIFY(picture);
-    QCOMPARE(picture->resourceName(), QString("single_layer_coil"));
-    QVERIFY(PictureBox::PictureExists(picture->resourceName()));
-    QCOMPARE(picture->size(), QSize(135, 115));
-    QCOMPARE(picture->parentWidget()->objectName(), QString("Panel1"));
-    QVERIFY(picture->parentWidget()->contentsRect().contains(picture->geometry()));
-
-    // Every control inside the client area and none over another.
-    const QList<QWidget*> controls = window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    for (QWidget* control : controls) {
-      QVERIFY2(window->rect().contains(control->geometry()), qPrintable(control->objectName()));
-      for (QWidget* other : controls)
-        if (other != control)
-          QVERIFY2(!control->geometry().intersects(other->geometry()),
-                   qPrintable(control->objectName() + " overlaps " + other->objectName()));
-    }
-  }
-
-  // Tab runs from "Ответ" through the fields to "Очистить" and round; the picture panel takes no focus.
-  void focusAndTabOrder() {
-    QCOMPARE(window->focusWidget(), button(1));
-    QStringList order;
-    for (QWidget* widget = button(1)->nextInFocusChain(); widget != button(1); widget = widget->nextInFocusChain())
-      if (widget->focusPolicy() & Qt::TabFocus) order.append(widget->objectName());
-    QCOMPARE(order, (QStringList{"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Button2"}));
-    QCOMPARE(window->findChild<QWidget*>("Panel1")->focusPolicy(), Qt::NoFocus);
   }
 
   void solvesTheZeroField_data() {

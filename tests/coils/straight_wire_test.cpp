@@ -1,5 +1,6 @@
 // The straight wire window: inductance, diameter or length from the other two, the solved field
 // reset at every answer, the labelled fields, the clicks, the clear and the overflow of a length.
+// The look it shares with every window is checked in the window catalogue test.
 
 #include <QLabel>
 #include <QLineEdit>
@@ -9,7 +10,6 @@
 #include "coils/StraightWireWindow.h"
 #include "framework/Colours.h"
 #include "framework/NumberInput.h"
-#include "framework/PictureBox.h"
 #include "support/TestSupport.h"
 #include "support/WindowDriver.h"
 
@@ -38,15 +38,9 @@ class StraightWireTest : public QObject, private WindowDriver<StraightWireWindow
 
   void cleanup() { finish(); }
 
-  void looksAsDesigned() {
-    QCOMPARE(window->windowTitle(), QString("Индуктивность провода"));
-    QCOMPARE(window->size(), QSize(289, 150));
-    QCOMPARE(window->minimumSize(), window->maximumSize());
-    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+  void captionsAsDesigned() {
     QCOMPARE(button(1)->text(), QString("Ответ"));
     QCOMPARE(button(2)->text(), QString("Очистить"));
-    QCOMPARE(window->focusWidget(), button(1));
-    QCOMPARE(tabOrder(button(1)), (QStringList{"LabeledEdit1", "LabeledEdit2", "LabeledEdit3", "Button2"}));
 
     // Each labelled field has its caption right above it, with the field as the label's buddy.
     const QStringList captions{"Длинна J (мм)", "Диаметр провода D (мм)", "Индуктивность L (мкГн)"};
@@ -56,27 +50,10 @@ class StraightWireTest : public QObject, private WindowDriver<StraightWireWindow
         if (label->buddy() == field(n)) caption = label;
       QVERIFY2(caption, qPrintable(field(n)->objectName()));
       QCOMPARE(caption->text(), captions[n - 1]);
-      QVERIFY(caption->fontMetrics().horizontalAdvance(caption->text()) <= caption->width());
       QCOMPARE(caption->x(), field(n)->x());
       QVERIFY(caption->geometry().bottom() < field(n)->y());
       QVERIFY(field(n)->y() - caption->geometry().bottom() <= 4);
       QCOMPARE(field(n)->text(), QString("0"));
-    }
-
-    auto* picture = window->findChild<PictureBox*>("Image1");
-    QVERIFY(picture);
-    QCOMPARE(picture->resourceName(), QString("straight_wire"));
-    QVERIFY(PictureBox::PictureExists(picture->resourceName()));
-    QCOMPARE(picture->parentWidget()->objectName(), QString("Panel1"));
-    QVERIFY(picture->parentWidget()->contentsRect().contains(picture->geometry()));
-
-    const QList<QWidget*> controls = window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    for (QWidget* control : controls) {
-      QVERIFY2(window->rect().contains(control->geometry()), qPrintable(control->objectName()));
-      for (QWidget* other : controls)
-        if (other != control)
-          QVERIFY2(!control->geometry().intersects(other->geometry()),
-                   qPrintable(control->objectName() + " overlaps " + other->objectName()));
     }
   }
 

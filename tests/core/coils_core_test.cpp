@@ -1,5 +1,6 @@
 // The coil calculators without any window: worked examples, the rule verdicts, the stop rules and the
-// error kinds of the single-layer and multi-layer coils, the ferrite ring and the printed spiral.
+// error kinds of the single-layer and multi-layer coils, the ferrite ring, the printed spiral and the
+// straight wire.
 
 #include <QTest>
 
@@ -8,6 +9,7 @@
 #include "core/MultiLayerCoil.h"
 #include "core/PrintedSpiral.h"
 #include "core/SingleLayerCoil.h"
+#include "core/StraightWire.h"
 
 using namespace CoreSupport;
 using Kind = Solver::Step::Kind;
@@ -436,6 +438,95 @@ class CoilsCoreTest : public QObject {
     QCOMPARE(outcome.failure->kind, Error::Overflow);
     QVERIFY(Solved(outcome).isEmpty());
     QCOMPARE(Verdict(outcome, PrintedSpiral::kRatioRule), ruleKept);
+  }
+
+  // --- Straight wire. Fields J, D, L; values worked out apart from the code (mpmath, 60 digits, from
+  // the typed values as doubles) from L = J (ln(4 J / D) - 1) / 5000, its inverse in D, and J from
+  // Lambert's W: J = 5000 L / W(20000 L / (e D)).
+  void wireSolvesTheZeroField_data() {
+    QTest::addColumn<QString>("fields");
+    QTest::addColumn<int>("solved");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("L") << "100 1 0" << 3 << "0,0998292909421596";
+    QTest::newRow("L of a short wire") << "2 1 0" << 3 << "0,000431776616671934";
+    // Shorter than e * D / 4: negative in this model, shown with its sign.
+    QTest::newRow("L negative") << "2 10 0" << 3 << "-0,000489257420525684";
+    QTest::newRow("J") << "0 1 0,1" << 1 << "100,142443284139";
+    QTest::newRow("J, blank") << "_ 1 0,1" << 1 << "100,142443284139";
+    QTest::newRow("J just above e * D / 4") << "0 1 0,000001" << 1 << "0,684552241380127";
+    QTest::newRow("J of a thin wire") << "0 0,5 1" << 1 << "660,313849366198";
+    QTest::newRow("J near the top of the range") << "0 1 3E300" << 1 << "2,16065222058383E301";
+    QTest::newRow("D") << "100 0 0,1" << 2 << "0,991500870666543";
+    // Worked in doubles the exponential would give 2,85723250786157.
+    QTest::newRow("D in extended") << "121 0 0,1" << 2 << "2,85723250786156";
+    // 4 e^-5001 is below the range of a double: an underflow, no error.
+    QTest::newRow("D underflows") << "1 0 1" << 2 << "0";
+  }
+  void wireSolvesTheZeroField() {
+    QFETCH(QString, fields);
+    QFETCH(int, solved);
+    QFETCH(QString, result);
+    StraightWire wire;
+    const Solver::Outcome outcome = wire.Answer(MakeEntry(fields));
+    QVERIFY(!outcome.failure && !outcome.stop);
+    QCOMPARE(Solved(outcome), QList<int>{solved});
+    QCOMPARE(Shown(outcome, solved), result);
+    QCOMPARE(wire.state.SolvedField, solved);
+  }
+
+  // The next answer puts the solved field back to "0" first and solves it again from the new inputs.
+  void wireSolvesTheLastFieldAgain() {
+    StraightWire wire;
+    wire.Answer(MakeEntry("100 1 0"));
+    const Solver::Outcome again = wire.Answer(MakeEntry("1000 1 0,0998292909421596"));
+    QCOMPARE(again.steps.front(), (Solver::Step{Kind::Zero, StraightWire::kL}));
+    QCOMPARE(Solved(again), QList<int>{StraightWire::kL});
+    QCOMPARE(Shown(again, StraightWire::kL), u"1,45880992802041"_qs);
+  }
+
+  // Two zero fields: the first row stops at its first unusable input (J needs L, then D).
+  void wireStops_data() {
+    QTest::addColumn<QString>("fields");
+    QTest::addColumn<int>("sought");
+    QTest::addColumn<int>("input");
+    QTest::newRow("J and D") << "0 0 1" << 1 << 2;
+    QTest::newRow("J and L") << "0 1 0" << 1 << 3;
+    QTest::newRow("D and L") << "100 0 0" << 2 << 3;
+    QTest::newRow("all blank") << "_ _ _" << 1 << 3;
+  }
+  void wireStops() {
+    QFETCH(QString, fields);
+    QFETCH(int, sought);
+    QFETCH(int, input);
+    StraightWire wire;
+    const Solver::Outcome outcome = wire.Answer(MakeEntry(fields));
+    QVERIFY(!outcome.failure);
+    for (const Solver::Step& step : outcome.steps) QCOMPARE(step.kind, Kind::Zero);
+    QCOMPARE(outcome.stop->sought, sought);
+    QCOMPARE(outcome.stop->input, input);
+    QCOMPARE(wire.state.SolvedField, 0);
+  }
+
+  // All three texts are read before any row; a length computed beyond a double keeps its marker.
+  void wireErrors_data() {
+    QTest::addColumn<QString>("fields");
+    QTest::addColumn<Checked::ErrorKind>("kind");
+    QTest::addColumn<int>("marker");
+    // J = 7,03E308.
+    QTest::newRow("J beyond a double") << "0 1 1E308" << Error::Overflow << 1;
+    QTest::newRow("typed L beyond a double, two zeros") << "0 0 1E310" << Error::Overflow << 0;
+    QTest::newRow("no number") << "1x 1 0" << Error::NotANumberText << 0;
+  }
+  void wireErrors() {
+    QFETCH(QString, fields);
+    QFETCH(Checked::ErrorKind, kind);
+    QFETCH(int, marker);
+    StraightWire wire;
+    const Solver::Outcome outcome = wire.Answer(MakeEntry(fields));
+    QVERIFY(outcome.failure);
+    QCOMPARE(outcome.failure->kind, kind);
+    QVERIFY(Solved(outcome).isEmpty());
+    QCOMPARE(wire.state.SolvedField, marker);
   }
 };
 

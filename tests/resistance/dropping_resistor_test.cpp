@@ -1,5 +1,6 @@
-// The dropping resistor window: each of Uвх, Uвых, I and Rд from the other three, the power panel,
-// the red input voltage below the output, the errors, clicks and clear.
+// The dropping resistor window: its captions, each of Uвх, Uвых, I and Rд from the other three, the
+// power panel, the red input voltage below the output, the errors, clicks and clear. The look it
+// shares with every window is checked in the window catalogue test.
 
 #include <QFrame>
 #include <QLabel>
@@ -10,7 +11,6 @@
 
 #include "framework/Colours.h"
 #include "framework/NumberInput.h"
-#include "framework/PictureBox.h"
 #include "resistance/DroppingResistorWindow.h"
 #include "support/TestSupport.h"
 #include "support/WindowDriver.h"
@@ -34,19 +34,7 @@ class DroppingResistorTest : public QObject, private WindowDriver<DroppingResist
 
   void cleanup() { finish(); }
 
-  void looksAsDesigned() {
-    QCOMPARE(window->objectName(), QString("TForm11"));
-    QCOMPARE(window->windowTitle(), QString("Добавочное сопротивление"));
-    QCOMPARE(window->size(), QSize(298, 221));
-    QCOMPARE(window->minimumSize(), window->maximumSize());
-    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
-    // Tab runs from "Ответ" through the fields to "Очистить"; the picture panel takes no focus.
-    QCOMPARE(window->focusWidget(), control("Button1"));
-    QStringList order;
-    for (QWidget* w = control("Button1")->nextInFocusChain(); w != control("Button1"); w = w->nextInFocusChain())
-      if (w->focusPolicy() & Qt::TabFocus) order << w->objectName();
-    QCOMPARE(order, (QStringList{"Edit1", "Edit2", "Edit3", "Edit4", "Button2"}));
-
+  void captionsAsDesigned() {
     const QList<QPair<QString, QString>> captions{
         {"Label1", "Входное Uвх. (В)"},
         {"Label2", "Выходное Uвых. (В)"},
@@ -57,29 +45,12 @@ class DroppingResistorTest : public QObject, private WindowDriver<DroppingResist
         {"Button1", "Ответ"},
         {"Button2", "Очистить"},
         {"Edit1", "0"}, {"Edit2", "0"}, {"Edit3", "0"}, {"Edit4", "0"}};
-    for (const auto& [name, caption] : captions) {
-      QWidget* widget = control(name);
-      QCOMPARE(widget->property("text").toString(), caption);
-      QVERIFY2(widget->fontMetrics().horizontalAdvance(caption) <= widget->width(), qPrintable(name));
-    }
+    for (const auto& [name, caption] : captions) QCOMPARE(control(name)->property("text").toString(), caption);
 
     // The power shows as the caption of a sunken panel.
     auto* power = control<QLabel>("Panel1");
     QCOMPARE(power->frameShape(), QFrame::Panel);
     QCOMPARE(power->frameShadow(), QFrame::Sunken);
-
-    auto* picture = control<PictureBox>("Image1");
-    QCOMPARE(picture->parentWidget(), control("Panel2"));
-    QCOMPARE(picture->resourceName(), QString("dropping_resistor"));
-    QVERIFY(PictureBox::PictureExists(picture->resourceName()));
-
-    const QList<QWidget*> controls = window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    for (QWidget* a : controls) {
-      QVERIFY2(window->rect().contains(a->geometry()), qPrintable(a->objectName()));
-      for (QWidget* b : controls)
-        QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
-                 qPrintable(a->objectName() + " overlaps " + b->objectName()));
-    }
   }
 
   // Expected texts worked out by hand from the typed doubles, rounded to 15 digits.

@@ -1,8 +1,8 @@
-// The Ohm's law window: two of voltage, current, resistance and power from the other two, the pair of
-// solved fields and its clicks, the overflow box and the clear.
+// The Ohm's law window: its captions, two of voltage, current, resistance and power from the other
+// two, the pair of solved fields and its clicks, the overflow box and the clear. The look it shares
+// with every window is checked in the window catalogue test.
 
 #include <QAction>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,7 +11,6 @@
 
 #include "framework/Colours.h"
 #include "framework/NumberInput.h"
-#include "framework/PictureBox.h"
 #include "resistance/OhmsLawWindow.h"
 #include "shell/MainWindow.h"
 #include "support/TestSupport.h"
@@ -44,13 +43,7 @@ class OhmsLawTest : public QObject, private WindowDriver<OhmsLawWindow> {
 
   void cleanup() { finish(); }
 
-  void looksAsDesigned() {
-    QCOMPARE(window->objectName(), QString("TForm15"));
-    QCOMPARE(window->windowTitle(), QString("Закон Ома"));
-    QCOMPARE(window->size(), QSize(324, 172));
-    QCOMPARE(window->minimumSize(), window->maximumSize());
-    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
-
+  void captionsAsDesigned() {
     const QStringList captions{"Вольт V", "Ампер A", "Ом Rн", "Мощность W"};
     const QStringList hints{"Напряжение", "Ток", "Сопротивление нагрузки", "Потребляемая мощность"};
     for (int k = 1; k <= 4; ++k) {
@@ -65,23 +58,6 @@ class OhmsLawTest : public QObject, private WindowDriver<OhmsLawWindow> {
     }
     QCOMPARE(control<QPushButton>("Button1")->text(), QString("Ответ"));
     QCOMPARE(control<QPushButton>("Button2")->text(), QString("Очистить"));
-
-    auto* picture = control<PictureBox>("Image1");
-    QCOMPARE(picture->parentWidget(), control<QFrame>("Panel1"));
-    QCOMPARE(picture->resourceName(), QString("ohms_law"));
-    QVERIFY(PictureBox::PictureExists(picture->resourceName()));
-
-    // Every control inside the window, none over another, every caption fits.
-    const QList<QWidget*> controls = window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    for (QWidget* a : controls) {
-      QVERIFY2(window->rect().contains(a->geometry()), qPrintable(a->objectName()));
-      for (QWidget* b : controls)
-        QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
-                 qPrintable(a->objectName() + " overlaps " + b->objectName()));
-      const QString text = a->property("text").toString();
-      if (qobject_cast<QLabel*>(a) || qobject_cast<QPushButton*>(a))
-        QVERIFY2(a->fontMetrics().horizontalAdvance(text) < a->width(), qPrintable(text));
-    }
   }
 
   void opensFromTheMenu() {

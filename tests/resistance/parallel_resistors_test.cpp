@@ -1,10 +1,10 @@
-// The two-resistors-in-parallel window: either resistor or the combined value from the other two in
-// any units, the stop when the combined value is not below the known resistor, and the solved field
-// that every answer computes again.
+// The two-resistors-in-parallel window: its captions and units, either resistor or the combined
+// value from the other two in any units, the stop when the combined value is not below the known
+// resistor, and the solved field that every answer computes again. The look it shares with every
+// window is checked in the window catalogue test.
 
 #include <QAction>
 #include <QComboBox>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,7 +14,6 @@
 
 #include "framework/Colours.h"
 #include "framework/NumberInput.h"
-#include "framework/PictureBox.h"
 #include "resistance/ParallelResistorsWindow.h"
 #include "shell/MainWindow.h"
 #include "support/TestSupport.h"
@@ -44,13 +43,7 @@ class ParallelResistorsTest : public QObject, private WindowDriver<ParallelResis
 
   void cleanup() { finish(); }
 
-  void looksAsDesigned() {
-    QCOMPARE(window->objectName(), QString("TForm10"));
-    QCOMPARE(window->windowTitle(), QString(" R1,R2"));
-    QCOMPARE(window->size(), QSize(371, 136));
-    QCOMPARE(window->minimumSize(), window->maximumSize());
-    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
-
+  void captionsAsDesigned() {
     const QStringList captions{"Сопротивление R1", "Сопротивление R2", "(R1*R2)/(R1+R2)"};
     for (int k = 1; k <= 3; ++k) {
       auto* label = control<QLabel>(QString("Label%1").arg(k));
@@ -65,23 +58,6 @@ class ParallelResistorsTest : public QObject, private WindowDriver<ParallelResis
     }
     QCOMPARE(control<QPushButton>("Button1")->text(), QString("Ответ"));
     QCOMPARE(control<QPushButton>("Button2")->text(), QString("Очистить"));
-
-    auto* picture = control<PictureBox>("Image1");
-    QCOMPARE(picture->parentWidget(), control<QFrame>("Panel1"));
-    QCOMPARE(picture->resourceName(), QString("parallel_resistors"));
-    QVERIFY(PictureBox::PictureExists(picture->resourceName()));
-
-    // Every control inside the window, none over another, every caption fits.
-    const QList<QWidget*> controls = window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    for (QWidget* a : controls) {
-      QVERIFY2(window->rect().contains(a->geometry()), qPrintable(a->objectName()));
-      for (QWidget* b : controls)
-        QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
-                 qPrintable(a->objectName() + " overlaps " + b->objectName()));
-      const QString text = a->property("text").toString();
-      if (qobject_cast<QLabel*>(a) || qobject_cast<QPushButton*>(a))
-        QVERIFY2(a->fontMetrics().horizontalAdvance(text) < a->width(), qPrintable(text));
-    }
   }
 
   void opensFromTheMenu() {

@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QTest>
 #include <memory>
+#include <utility>
 
 #include "framework/Colours.h"
 #include "framework/NumberInput.h"
@@ -46,10 +47,17 @@ class WindowDriver {
   std::unique_ptr<BoxCatcher> boxes;
   QStringList expectedBoxes;
 
+  // For windows of several classes with one base (Window): how to make one and reset its class-wide
+  // state. By default Window's own.
+  void makeWindowsWith(Window* (*make)(), void (*resetState)()) {
+    make_ = make;
+    resetState_ = resetState;
+  }
+
   // From program start: input reset, the window's class-wide state reset, a fresh window.
   void start(Boxes caught = Boxes::Caught) {
     ResetInput();
-    if constexpr (requires { Window::ResetState(); }) Window::ResetState();
+    resetState_();
     boxes.reset();
     if (caught == Boxes::Caught) boxes = std::make_unique<BoxCatcher>();
     expectedBoxes.clear();
@@ -64,7 +72,8 @@ class WindowDriver {
     QCOMPARE(shown, expectedBoxes);
   }
   void open() {
-    window = new Window();
+    window = make_();
+    if (!window) qFatal("no way to make the window");
     window->show();
     if (shown_ == Shown::Active)
       QVERIFY(QTest::qWaitForWindowActive(window));
@@ -89,14 +98,6 @@ class WindowDriver {
   QLabel* label(int n) const { return control<QLabel>(QStringLiteral("Label%1").arg(n)); }
   QPushButton* button(int n) const { return control<QPushButton>(QStringLiteral("Button%1").arg(n)); }
   QComboBox* combo(int n) const { return control<QComboBox>(QStringLiteral("ComboBox%1").arg(n)); }
-
-  // The objectNames that Tab visits after `start`, until it comes round again.
-  static QStringList tabOrder(QWidget* start) {
-    QStringList order;
-    for (QWidget* widget = start->nextInFocusChain(); widget != start; widget = widget->nextInFocusChain())
-      if (widget->isVisible() && (widget->focusPolicy() & Qt::TabFocus)) order.append(widget->objectName());
-    return order;
-  }
 
   // Empties field n and types `text` into it; an empty text leaves it empty.
   void enter(int n, const QString& text) {
@@ -127,9 +128,23 @@ class WindowDriver {
   }
 
  private:
+  // A base of several window classes, which needs what its derived class gives it, makes none of
+  // its own.
+  static Window* MakeOwnWindow() {
+    if constexpr (requires { new Window(); })
+      return new Window();
+    else
+      return nullptr;
+  }
+  static void ResetOwnState() {
+    if constexpr (requires { Window::ResetState(); }) Window::ResetState();
+  }
+
   int fields_;
   QString fieldName_;
   Shown shown_;
+  Window* (*make_)() = &MakeOwnWindow;
+  void (*resetState_)() = &ResetOwnState;
 };
 
 }  // namespace TestSupport
