@@ -20,7 +20,6 @@
 //
 // A new calculator is one row of kCalculators.
 
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -30,11 +29,14 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "core/BandFilter.h"
 #include "core/CheckedMath.h"
 #include "core/DroppingResistor.h"
 #include "core/FerriteRingCoil.h"
+#include "core/FilterSection.h"
 #include "core/LcCircuit.h"
 #include "core/MainsTransformer.h"
 #include "core/MultiLayerCoil.h"
@@ -44,6 +46,7 @@
 #include "core/PrintedSpiral.h"
 #include "core/SingleLayerCoil.h"
 #include "core/Solver.h"
+#include "core/StraightWire.h"
 #include "core/Units.h"
 #include "support/FuzzInput.h"
 
@@ -54,10 +57,10 @@ using Ladder = std::span<const Units::Unit>;
 
 constexpr std::size_t kMaxAnswers = 16;
 
-// What a calculator keeps between answers: its values (whole numbers and modes as doubles too) and
-// its solved-field markers.
+// What a calculator keeps between answers: its values (whole numbers and modes too) and its
+// solved-field markers.
 struct Kept {
-  std::vector<double> values;
+  std::vector<long double> values;
   std::vector<int> markers;
 };
 
@@ -74,22 +77,23 @@ class SessionOf : public Session {
  public:
   using AnswerFn = Solver::Outcome (*)(C&, int action, const Solver::Entry&);
   using KeptFn = Kept (*)(const C&);
-  SessionOf(AnswerFn answer, KeptFn kept) : answer_(answer), kept_(kept) {}
+  SessionOf(AnswerFn answer, KeptFn kept, C calculator)
+      : calculator_(std::move(calculator)), answer_(answer), kept_(kept) {}
   Solver::Outcome Answer(int action, const Solver::Entry& entry) override { return answer_(calculator_, action, entry); }
   Kept State() const override { return kept_(calculator_); }
 
  private:
-  C calculator_{};
+  C calculator_;
   AnswerFn answer_;
   KeptFn kept_;
 };
 
-// `answer` does the action (a mode the window chooses first, or a shape it hands over) and answers;
-// `kept` lists what the calculator keeps.
+// `answer` does the action (a mode the window chooses first, or a mode and shape it hands over) and
+// answers; `kept` lists what the calculator keeps. Each session starts from a copy of `fresh`.
 template <class C>
 std::function<std::unique_ptr<Session>()> Sessions(typename SessionOf<C>::AnswerFn answer,
-                                                   typename SessionOf<C>::KeptFn kept) {
-  return [answer, kept] { return std::make_unique<SessionOf<C>>(answer, kept); };
+                                                   typename SessionOf<C>::KeptFn kept, C fresh = C()) {
+  return [answer, kept, fresh] { return std::make_unique<SessionOf<C>>(answer, kept, fresh); };
 }
 
 struct Calculator {
@@ -104,6 +108,27 @@ struct Calculator {
 };
 
 using Entry = Solver::Entry;
+
+// The filter sections' actions: LC in the Г, Т and П shapes, then RC in the same.
+Solver::Outcome AnswerSection(FilterSection& c, int action, const Entry& e) {
+  return c.Answer(e, action < 3 ? FilterSection::Mode::LC : FilterSection::Mode::RC, FilterSection::Shape(action % 3));
+}
+Kept SectionKept(const FilterSection& c) {
+  const auto& s = c.state;
+  return Kept{{s.C, s.L, s.F, s.R, s.kC, s.kL, s.kF, s.kR, s.k}, {s.SolvedField}};
+}
+const std::vector<std::vector<int>> kSectionMarkers = {{0}, {1}, {2}, {3}, {4}, {5}, {6}};
+// The section selectors' frequencies from kilohertz, the band filter's up to megahertz.
+const Ladder kSectionFrequencies = Ladder(Units::kFrequency).subspan(1);
+const Ladder kBandFrequencies = Ladder(Units::kFrequency).first(3);
+
+// Each column of the band filter records 0 to 3 whatever the other.
+std::vector<std::vector<int>> EveryPair(int last) {
+  std::vector<std::vector<int>> pairs;
+  for (int first = 0; first <= last; ++first)
+    for (int second = 0; second <= last; ++second) pairs.push_back({first, second});
+  return pairs;
+}
 
 const Calculator kCalculators[] = {
     {"LC circuit", 3, {Units::kCapacitance, Units::kInductance, Units::kFrequency}, {LcCircuit::kQuarterWave}, {}, 1,
@@ -173,6 +198,27 @@ const Calculator kCalculators[] = {
                                   return Kept{{s.L, s.T, s.U1, s.U2, s.I2, s.S, s.P, s.n, s.I1, s.W1, s.W2, s.d1, s.d2},
                                               {}};
                                 })},
+    {"low-pass filter", 4, {Units::kCapacitance, Units::kInductance, kSectionFrequencies, Units::kResistance}, {}, {}, 6,
+     kSectionMarkers, Sessions<FilterSection>(AnswerSection, SectionKept, FilterSection(FilterSection::Pass::Low))},
+    {"high-pass filter", 4, {Units::kCapacitance, Units::kInductance, kSectionFrequencies, Units::kResistance}, {}, {}, 6,
+     kSectionMarkers, Sessions<FilterSection>(AnswerSection, SectionKept, FilterSection(FilterSection::Pass::High))},
+    {"band filter", 6,
+     {Units::kCapacitance, Units::kInductance, kBandFrequencies, Units::kCapacitance, Units::kInductance,
+      kBandFrequencies},
+     {}, {}, 1, EveryPair(3),
+     Sessions<BandFilter>([](BandFilter& c, int, const Entry& e) { return c.Answer(e); },
+                          [](const BandFilter& c) {
+                            const auto& s = c.state;
+                            return Kept{{s.C1, s.L1, s.F1, s.C2, s.L2, s.F2, s.kC1, s.kL1, s.kF1, s.kC2, s.kL2, s.kF2,
+                                         s.A1, s.A2},
+                                        {s.Column1Solved, s.Column2Solved}};
+                          })},
+    {"straight wire", 3, {}, {}, {}, 1, {{0}, {1}, {2}, {3}},
+     Sessions<StraightWire>([](StraightWire& c, int, const Entry& e) { return c.Answer(e); },
+                            [](const StraightWire& c) {
+                              const auto& s = c.state;
+                              return Kept{{s.J, s.D, s.L}, {s.SolvedField}};
+                            })},
 };
 constexpr std::size_t kCalculatorCount = sizeof kCalculators / sizeof *kCalculators;
 
@@ -325,7 +371,7 @@ void CheckStop(const Calculator& c, const Answer& answer, const Solver::Outcome&
 
 void CheckKept(const Calculator& c, const Answer& answer, const Solver::Outcome& outcome, const Kept& before,
                const Kept& after) {
-  for (double value : after.values)
+  for (long double value : after.values)
     if (!std::isfinite(value)) Broken("the calculator keeps no NaN or infinity", c, answer, outcome);
   bool allowed = false;
   for (const std::vector<int>& markers : c.markerValues) allowed |= markers == after.markers;
@@ -360,8 +406,8 @@ std::vector<Record> Run(const Calculator& c, const std::vector<Answer>& answers,
   return records;
 }
 
-// Equal to the bit: a signed zero or the last bit of a value counts.
-bool Same(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+// Equal to the last bit, a signed zero too (the values are finite by now).
+bool Same(long double a, long double b) { return a == b && std::signbit(a) == std::signbit(b); }
 
 bool Same(const Record& a, const Record& b) {
   const Solver::Outcome &x = a.outcome, &y = b.outcome;
