@@ -93,11 +93,17 @@ QWidget* HelpOn() {
 inline constexpr char16_t kLcPage[] = u"lc_circuit.html";
 inline constexpr char16_t kResistorCodePage[] = u"resistor_colour_code.html";
 inline constexpr char16_t kSmdPage[] = u"smd.html";
+inline constexpr char16_t kSmdReadingsPage[] = u"smd.html#two-readings";
+inline constexpr char16_t kFieldsPage[] = u"fields.html#typing";
+inline constexpr char16_t kInductorCodePage[] = u"inductor_colour_code.html#writing";
 inline constexpr GalleryPose kHelpPoses[] = {
     {"contents", {"ContentsButton"}},
     {"back", {"BackButton"}},
     {"colour-code", {}, {}, nullptr, nullptr, HelpOn<kResistorCodePage>},
     {"smd", {}, {}, nullptr, nullptr, HelpOn<kSmdPage>},
+    {"smd-readings", {}, {}, nullptr, nullptr, HelpOn<kSmdReadingsPage>},  // a code that two schemes read
+    {"fields", {}, {}, nullptr, nullptr, HelpOn<kFieldsPage>},  // typing, pasting and the result format
+    {"inductor-code", {}, {}, nullptr, nullptr, HelpOn<kInductorCodePage>},  // the red field, "Слишком много"
 };
 
 inline constexpr GalleryPoses kGalleryPoses[] = {
