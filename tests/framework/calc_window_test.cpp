@@ -1,5 +1,6 @@
-// The calculation-window base driven through real widgets: typing and the filter, clicks on fields,
-// the answer with its error boxes, clear, unit selectors and the decimal separator.
+// The calculation-window base driven through real widgets, on a toy calculator built with the solve
+// engine: typing and the filter, clicks on fields, the answer's steps with its error boxes, clear,
+// unit selectors and the decimal separator.
 
 #include <QClipboard>
 #include <QComboBox>
