@@ -1,7 +1,5 @@
 #include "circuits/BandFilterWindow.h"
 
-#include <QShowEvent>
-
 #include "framework/ChoiceLabels.h"
 #include "framework/Colours.h"
 #include "framework/UnitSelector.h"
@@ -15,10 +13,8 @@ constexpr QSize kOuterSize(534, 328);
 
 // The base class keeps column 1's marker as its solved field; both columns' markers and the click rule
 // are the window's own.
-BandFilterWindow::BandFilterWindow(QWidget* parent) : CalcWindow(state.Column1Solved, parent) {
+BandFilterWindow::BandFilterWindow(QWidget* parent) : CalcWindow(calculator.state.Column1Solved, parent) {
   ui.setupUi(this);
-  // A sizable border, still without a maximise button.
-  setWindowFlags(windowFlags() & ~Qt::MSWindowsFixedSizeDialogHint);
   AddFields({ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit4, ui.Edit5, ui.Edit6});
   for (QComboBox* selector : {ui.ComboBox1, ui.ComboBox2, ui.ComboBox3, ui.ComboBox4, ui.ComboBox5, ui.ComboBox6})
     AddUnitSelector(selector);
@@ -44,20 +40,13 @@ BandFilterWindow::BandFilterWindow(QWidget* parent) : CalcWindow(state.Column1So
     markers_.AddClickRow(l, column, {2}, {{1, c}, {3, f}});
     markers_.AddClickRow(f, column, {3}, {{1, c}, {2, l}});
   };
-  addColumn(state.Column1Solved, ui.Edit1, ui.Edit2, ui.Edit3);
-  addColumn(state.Column2Solved, ui.Edit4, ui.Edit5, ui.Edit6);
+  addColumn(calculator.state.Column1Solved, ui.Edit1, ui.Edit2, ui.Edit3);
+  addColumn(calculator.state.Column2Solved, ui.Edit4, ui.Edit5, ui.Edit6);
 
   ShowBandPass();
   ui.Button1->setFocus();
-}
-
-// The form gives the outer size; once the platform knows the frame, the client area makes room for it.
-void BandFilterWindow::showEvent(QShowEvent* event) {
-  CalcWindow::showEvent(event);
-  if (outerSizeSet_) return;
-  outerSizeSet_ = true;
-  const QSize frame = frameGeometry().size() - geometry().size();
-  if (!frame.isNull()) resize(kOuterSize - frame);
+  // A sizable border, still without a maximise button; the form gives the outer size.
+  FinishResizableForm(kOuterSize);
 }
 
 void BandFilterWindow::ShowBandPass() {

@@ -16,8 +16,7 @@ class BandFilterWindow : public CalcWindow {
   // Kept for the class: a reopened window starts from the values the last one left, with nothing
   // solved.
   static inline BandFilter calculator;
-  static inline BandFilter::State& state = calculator.state;
-  static void ResetState() { state = BandFilter::State{}; }
+  static void ResetState() { calculator.state = BandFilter::State{}; }
 
   explicit BandFilterWindow(QWidget* parent = nullptr);
 
@@ -25,7 +24,6 @@ class BandFilterWindow : public CalcWindow {
   void Answer() override { ShowOutcome(calculator.Answer(ReadEntry())); }
   void Clear() override;
   void EditClick(int number) override;
-  void showEvent(QShowEvent* event) override;
 
  private:
   void ShowBandPass();
@@ -36,5 +34,4 @@ class BandFilterWindow : public CalcWindow {
   Ui::BandFilterWindow ui;
   SolvedMarkers markers_;               // column 1, then column 2
   ChoiceLabels* modeLabels_ = nullptr;  // "ПФ" and "ЗФ"
-  bool outerSizeSet_ = false;
 };

@@ -12,8 +12,7 @@ class HighPassFilterWindow : public FilterSectionWindow {
   // Kept for the class: a reopened window starts from the values the last one left, with nothing
   // solved.
   static inline FilterSection calculator{FilterSection::Pass::High};
-  static inline State& state = calculator.state;
-  static void ResetState() { state = State{}; }
+  static void ResetState() { calculator.state = State{}; }
 
   explicit HighPassFilterWindow(QWidget* parent = nullptr);
 

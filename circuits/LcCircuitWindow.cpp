@@ -1,6 +1,6 @@
 #include "circuits/LcCircuitWindow.h"
 
-LcCircuitWindow::LcCircuitWindow(QWidget* parent) : CalcWindow(state.SolvedField, parent) {
+LcCircuitWindow::LcCircuitWindow(QWidget* parent) : CalcWindow(calculator.state.SolvedField, parent) {
   ui.setupUi(this);
   AddFields({ui.Edit1, ui.Edit2, ui.Edit3});
   AddOutputField(ui.Edit4, LcCircuit::kQuarterWave);

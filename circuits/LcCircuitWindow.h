@@ -12,8 +12,7 @@ class LcCircuitWindow : public CalcWindow {
   // Kept for the class: a reopened window starts from the values the last one left,
   // with nothing solved.
   static inline LcCircuit calculator;
-  static inline LcCircuit::State& state = calculator.state;
-  static void ResetState() { state = LcCircuit::State{}; }
+  static void ResetState() { calculator.state = LcCircuit::State{}; }
 
   explicit LcCircuitWindow(QWidget* parent = nullptr);
 

@@ -12,8 +12,7 @@ class LowPassFilterWindow : public FilterSectionWindow {
   // Kept for the class: a reopened window starts from the values the last one left, with nothing
   // solved.
   static inline FilterSection calculator{FilterSection::Pass::Low};
-  static inline State& state = calculator.state;
-  static void ResetState() { state = State{}; }
+  static void ResetState() { calculator.state = State{}; }
 
   explicit LowPassFilterWindow(QWidget* parent = nullptr);
 

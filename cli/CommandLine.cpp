@@ -1,11 +1,14 @@
 #include "cli/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
 
 #include "cli/Calculators.h"
-#include "cli/ValueText.h"
+#include "cli/Codes.h"
+#include "cli/Invocation.h"
+#include "cli/Usage.h"
 #include "core/NumberText.h"
 
 #ifndef ZORTEK_VERSION
@@ -18,30 +21,22 @@ namespace {
 
 using Calculators::Calculator;
 using Calculators::Quantity;
+using Invocation::Call;
 using NumberText::ToUtf8;
+using Usage::Join;
 
 constexpr std::string_view kUsage =
     "Использование: zortek-calc КАЛЬКУЛЯТОР [ПАРАМЕТРЫ] ВЕЛИЧИНА=ЗНАЧЕНИЕ ...\n"
-    "       zortek-calc --list | help КАЛЬКУЛЯТОР | --help | --version\n"
+    "       zortek-calc КОД АРГУМЕНТЫ ...\n"
+    "       zortek-calc --list | help КОМАНДА | --help | --version\n"
     "\n"
     "Известные величины задаются как ИМЯ=ЗНАЧЕНИЕ, искомая не задаётся или равна 0.\n"
     "Значение: число с запятой или точкой, необязательная степень (1E-3), приставка\n"
-    "(p n u µ m k M G или п н мк м к М Г) и необязательно обозначение единицы:\n"
-    "100p, 100pF, 100пФ, 0,1u. Число без приставки дано в единицах окна.\n"
+    "(p n u µ m c k M G или п н мк м с к М Г) и необязательно обозначение единицы:\n"
+    "100p, 100pF, 100пФ, 0,1u, 2,5cm. Число без приставки дано в единицах окна.\n"
     "  --json     результат в единицах СИ, для программ\n"
-    "  --list     калькуляторы, их величины и единицы\n"
+    "  --list     калькуляторы, их величины и единицы, коды\n"
     "Код выхода: 0 ответ есть, 1 искать нечего, 2 ошибка вычисления, 64 ошибка вызова.\n";
-
-// A usage error: its message, and the exit status 64.
-struct UsageError {
-  std::string message;
-};
-
-std::string Join(const std::vector<std::string>& words) {
-  std::string joined;
-  for (const std::string& word : words) joined += (joined.empty() ? "" : ", ") + word;
-  return joined;
-}
 
 std::string CalculatorNames() {
   std::vector<std::string> names;
@@ -49,134 +44,52 @@ std::string CalculatorNames() {
   return Join(names);
 }
 
-std::string QuantityNames(const Calculator& calculator, bool inputsOnly) {
+std::string CodeNames() {
   std::vector<std::string> names;
-  for (const Quantity& quantity : calculator.quantities)
-    if (quantity.input || !inputsOnly) names.emplace_back(quantity.name);
+  for (const Codes::Command& command : Codes::Commands()) names.emplace_back(command.name);
   return Join(names);
 }
 
-const Units::Unit* LadderUnit(const Quantity& quantity, std::u16string_view text) {
-  for (const Units::Unit& rung : quantity.unit.ladder)
-    if (rung.text == text) return &rung;
-  return nullptr;
+std::string CommandNames() { return CalculatorNames() + ", " + CodeNames(); }
+
+std::string Name(const Call& call, int target) {
+  const Quantity* quantity = Invocation::QuantityAt(call, target);
+  return quantity ? std::string(quantity->name) : "?";
 }
 
-// The units a quantity takes, as a list for the messages and --list.
-std::string UnitList(const Quantity& quantity) {
-  const Calculators::UnitOf& unit = quantity.unit;
-  if (unit.ladder.empty()) return unit.symbol.empty() ? std::string("число") : ToUtf8(unit.symbol);
-  std::vector<std::string> symbols;
-  for (std::u16string_view text : unit.listed) symbols.push_back(ToUtf8(LadderUnit(quantity, text)->symbol));
-  return Join(symbols);
-}
+// --- A calculator's answer.
 
-std::string OptionList(const Calculator& calculator) {
-  std::vector<std::string> names;
-  for (const Calculators::Option& option : calculator.options) names.push_back("--" + std::string(option.name));
-  names.emplace_back("--json");
-  return Join(names);
-}
-
-// The listed unit nearest to 10^exponent: the number keeps its digits in that unit.
-const Units::Unit& NearestUnit(const Quantity& quantity, int exponent) {
-  const Units::Unit* nearest = nullptr;
-  for (std::u16string_view text : quantity.unit.listed) {
-    const Units::Unit* rung = LadderUnit(quantity, text);
-    if (!nearest || std::abs(rung->exponent - exponent) < std::abs(nearest->exponent - exponent)) nearest = rung;
-  }
-  return *nearest;
-}
-
-struct Invocation {
-  const Calculator* calculator = nullptr;
-  Calculators::Options options;
-  bool json = false;
-  Solver::Entry entry;
+struct Line {
+  const Quantity* quantity;
+  double value;      // in the field's unit
+  int exponent;      // that unit is 10^exponent SI units
+  std::string unit;  // its symbol
+  bool solved;       // the window paints it yellow
 };
 
-void ReadOption(Invocation& call, const std::vector<std::string>& arguments, std::size_t& index) {
-  const std::string word = arguments[index];
-  if (word == "--json") {
-    call.json = true;
-    return;
-  }
-  for (const Calculators::Option& option : call.calculator->options) {
-    if (word != "--" + std::string(option.name)) continue;
-    if (option.values.empty()) {
-      call.options[std::string(option.name)] = "1";
-      return;
+// Every quantity given, computed or starting at a value of its own, with what the window would show.
+std::vector<Line> Lines(const Call& call, const Solver::Outcome& outcome) {
+  std::vector<Line> lines;
+  for (const Quantity* quantity : call.active) {
+    std::optional<double> value = outcome.ValueOf(quantity->target);
+    bool solved = false;
+    for (const Solver::Step& step : outcome.steps)
+      solved = solved || (step.target == quantity->target &&
+                          (step.kind == Solver::Step::Kind::Result || step.kind == Solver::Step::Kind::Yellow));
+    const bool shown = call.given.contains(std::string(quantity->name)) || quantity->initial != u"0";
+    if (!value && quantity->input && shown) value = Solver::Read(call.entry, quantity->target);
+    if (!value) continue;
+    const Calculators::UnitOf& unit = quantity->unit;
+    Line line{quantity, *value, unit.exponent, ToUtf8(unit.symbol), solved};
+    if (!unit.ladder.empty()) {
+      const Units::Unit* rung = Invocation::LadderUnit(*quantity, call.entry.units[unit.selector]);
+      line.exponent = rung->exponent;
+      line.unit = ToUtf8(rung->symbol);
     }
-    std::vector<std::string> accepted(option.values.begin(), option.values.end());
-    if (index + 1 >= arguments.size()) throw UsageError{word + ": нужно значение (" + Join(accepted) + ")"};
-    const std::string value = arguments[++index];
-    for (std::string_view allowed : option.values)
-      if (value == allowed) {
-        call.options[std::string(option.name)] = value;
-        return;
-      }
-    throw UsageError{word + ": неизвестное значение «" + value + "»; допустимы: " + Join(accepted)};
+    lines.push_back(line);
   }
-  throw UsageError{"неизвестный параметр «" + word + "» калькулятора " + std::string(call.calculator->name) +
-                   "; допустимы: " + OptionList(*call.calculator)};
+  return lines;
 }
-
-// name=value into the entry: the field's text and, for a quantity with a ladder, its selector's unit.
-void ReadQuantity(Invocation& call, const std::string& word) {
-  const Calculator& calculator = *call.calculator;
-  const std::size_t equals = word.find('=');
-  const std::string name = word.substr(0, equals);
-  const Quantity* quantity = nullptr;
-  for (const Quantity& candidate : calculator.quantities)
-    if (candidate.input && candidate.name == name) quantity = &candidate;
-  if (!quantity)
-    throw UsageError{"неизвестная величина «" + name + "» калькулятора " + std::string(calculator.name) +
-                     "; допустимы: " + QuantityNames(calculator, true)};
-  const std::string text = word.substr(equals + 1);
-  const Calculators::UnitOf& unit = quantity->unit;
-  const std::optional<ValueText::Value> value = ValueText::Read(ValueText::FromUtf8(text), unit.siSymbols);
-  if (!value)
-    throw UsageError{name + "=" + text + ": неверное значение; нужно число с приставкой и единицей (" +
-                     UnitList(*quantity) + ")"};
-  std::u16string field = value->number;
-  if (!unit.ladder.empty()) {
-    const Units::Unit& rung = value->prefixed ? NearestUnit(*quantity, value->exponent) : *LadderUnit(*quantity, unit.initial);
-    if (value->prefixed) field = ValueText::Shifted(field, value->exponent - rung.exponent);
-    call.entry.units[unit.selector] = std::u16string(rung.text);
-  } else if (value->prefixed) {
-    field = ValueText::Shifted(field, value->exponent - unit.exponent);
-  }
-  call.entry.fields[quantity->target - 1] = field;
-}
-
-Invocation Parse(const std::vector<std::string>& arguments) {
-  Invocation call;
-  call.calculator = Calculators::Find(arguments[0]);
-  if (!call.calculator)
-    throw UsageError{"неизвестный калькулятор «" + arguments[0] + "»; есть: " + CalculatorNames()};
-  int fields = 0, selectors = 0;
-  for (const Quantity& quantity : call.calculator->quantities) {
-    if (quantity.input) fields = std::max(fields, quantity.target);
-    selectors = std::max(selectors, quantity.unit.selector + 1);
-  }
-  call.entry.fields.assign(fields, u"0");
-  call.entry.units.assign(selectors, std::u16string());
-  for (const Quantity& quantity : call.calculator->quantities)
-    if (quantity.unit.selector >= 0) call.entry.units[quantity.unit.selector] = std::u16string(quantity.unit.initial);
-  for (std::size_t index = 1; index < arguments.size(); ++index) {
-    const std::string& word = arguments[index];
-    if (word.rfind("--", 0) == 0) {
-      ReadOption(call, arguments, index);
-    } else if (word.find('=') != std::string::npos) {
-      ReadQuantity(call, word);
-    } else {
-      throw UsageError{"«" + word + "»: нужно ВЕЛИЧИНА=ЗНАЧЕНИЕ (" + QuantityNames(*call.calculator, true) + ")"};
-    }
-  }
-  return call;
-}
-
-// --- Output.
 
 std::string Shown(double value, char16_t separator) { return ToUtf8(NumberText::Format(value, separator)); }
 
@@ -186,33 +99,13 @@ std::string RoundTrip(double value) {
   return std::string(buffer, result.ptr);
 }
 
-struct Line {
-  const Quantity* quantity;
-  double value;      // in the field's unit
-  int exponent;      // that unit is 10^exponent SI units
-  std::string unit;  // its symbol
-  bool solved;
-};
-
-std::vector<Line> Lines(const Invocation& call, const Solver::Outcome& outcome) {
-  std::vector<Line> lines;
-  for (const Quantity& quantity : call.calculator->quantities) {
-    std::optional<double> value = outcome.ValueOf(quantity.target);
-    bool solved = false;
-    for (const Solver::Step& step : outcome.steps)
-      solved = solved || (step.kind == Solver::Step::Kind::Result && step.target == quantity.target);
-    if (!value && quantity.input) value = Solver::Read(call.entry, quantity.target);
-    if (!value) continue;
-    const Calculators::UnitOf& unit = quantity.unit;
-    Line line{&quantity, *value, unit.exponent, ToUtf8(unit.symbol), solved};
-    if (!unit.ladder.empty()) {
-      const Units::Unit* rung = LadderUnit(quantity, call.entry.units[unit.selector]);
-      line.exponent = rung->exponent;
-      line.unit = ToUtf8(rung->symbol);
-    }
-    lines.push_back(line);
+std::string JsonString(std::string_view text) {
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') quoted += '\\';
+    quoted += c;
   }
-  return lines;
+  return quoted + '"';
 }
 
 void WriteText(const std::vector<Line>& lines, char16_t separator, std::ostream& out) {
@@ -224,100 +117,200 @@ void WriteText(const std::vector<Line>& lines, char16_t separator, std::ostream&
   }
 }
 
-void WriteJson(const Invocation& call, const std::vector<Line>& lines, std::ostream& out) {
-  out << "{\"calculator\": \"" << call.calculator->name << "\", \"solved\": [";
-  bool first = true;
-  for (const Line& line : lines)
-    if (line.solved) {
-      out << (first ? "" : ", ") << '"' << line.quantity->name << '"';
-      first = false;
-    }
-  out << "], \"values\": {";
-  first = true;
+// The values in SI units; a value the SI unit cannot hold as a double is an overflow, as in a window.
+std::vector<double> SiValues(const std::vector<Line>& lines) {
+  std::vector<double> values;
   for (const Line& line : lines) {
     // Divided by an exact power of ten below the SI unit: 10 uH is 1E-5 H, not a hair below it.
     const long double value = line.value;
-    const long double si = line.exponent < 0 ? value / Units::PowerOfTen(-line.exponent)
-                                             : value * Units::PowerOfTen(line.exponent);
-    out << (first ? "" : ", ") << '"' << line.quantity->name << "\": {\"value\": " << RoundTrip(double(si))
-        << ", \"unit\": \"" << line.quantity->unit.siName << "\"}";
-    first = false;
+    const long double si =
+        line.exponent < 0 ? value / Units::PowerOfTen(-line.exponent) : value * Units::PowerOfTen(line.exponent);
+    values.push_back(Checked::Store(si));
   }
-  out << "}}\n";
+  return values;
 }
 
-std::string QuantityName(const Calculator& calculator, int target) {
-  for (const Quantity& quantity : calculator.quantities)
-    if (quantity.input && quantity.target == target) return std::string(quantity.name);
-  return "?";
+void WriteJson(const Call& call, const std::vector<Line>& lines, const std::vector<std::string>& warnings,
+               std::ostream& out) {
+  const std::vector<double> si = SiValues(lines);
+  std::vector<std::string> solved, values, notes;
+  for (const Line& line : lines)
+    if (line.solved) solved.push_back(JsonString(line.quantity->name));
+  for (std::size_t index = 0; index < lines.size(); ++index)
+    values.push_back(JsonString(lines[index].quantity->name) + ": {\"value\": " + RoundTrip(si[index]) +
+                     ", \"unit\": " + JsonString(lines[index].quantity->unit.siName) + "}");
+  for (const std::string& warning : warnings) notes.push_back(JsonString(warning));
+  out << "{\"calculator\": " << JsonString(call.calculator->name) << ", \"solved\": [" << Join(solved)
+      << "], \"values\": {" << Join(values) << "}, \"warnings\": [" << Join(notes) << "]}\n";
 }
 
-int Answer(const Invocation& call, char16_t separator, std::ostream& out, std::ostream& err) {
+// The rules whose last verdict in the answer is broken, as the window's labels say it.
+std::vector<std::string> BrokenRules(const Call& call, const Solver::Outcome& outcome) {
+  std::vector<std::string> broken;
+  for (const Calculators::Rule& rule : call.calculator->rules) {
+    std::optional<double> verdict;
+    for (const Solver::Step& step : outcome.steps)
+      if (step.kind == Solver::Step::Kind::Rule && step.target == rule.target) verdict = step.value;
+    if (verdict && *verdict == 0) broken.emplace_back(rule.broken);
+  }
+  return broken;
+}
+
+// Where the window would have stopped silently: an input that must be positive, or a further
+// condition on the inputs.
+std::string StopText(const Call& call, const Solver::Stop& stop) {
+  const std::string sought = stop.sought != 0 ? "для " + Name(call, stop.sought) + " " : std::string();
+  if (stop.input != 0) return sought + "нужно " + Name(call, stop.input) + " > 0";
+  for (const Calculators::Rule& guard : call.calculator->guards)
+    if (guard.target == stop.sought) return sought + std::string(guard.broken);
+  return Name(call, stop.sought) + " не находится из этих значений";
+}
+
+int Answer(const Call& call, char16_t separator, std::ostream& out, std::ostream& err) {
   const Solver::Outcome outcome = call.calculator->answer(call.entry, call.options);
   if (outcome.failure) {
     err << "zortek-calc: " << outcome.failure->message << '\n';
     return kCalculationError;
   }
-  bool anything = false;
-  for (const Solver::Step& step : outcome.steps)
-    anything = anything || step.kind == Solver::Step::Kind::Result || step.kind == Solver::Step::Kind::Value;
-  if (!anything) {
-    if (outcome.stop && outcome.stop->input != 0)
-      err << "zortek-calc: для " << QuantityName(*call.calculator, outcome.stop->sought) << " нужно "
-          << QuantityName(*call.calculator, outcome.stop->input) << " > 0\n";
-    else if (outcome.stop)
-      err << "zortek-calc: " << QuantityName(*call.calculator, outcome.stop->sought)
-          << " не находится из этих значений\n";
-    else
-      err << "zortek-calc: искать нечего: оставьте искомую величину равной 0 или не задавайте её\n";
-    return kNothingSolved;
+  const std::vector<std::string> broken = BrokenRules(call, outcome);
+  bool computed = false, checked = false;
+  for (const Solver::Step& step : outcome.steps) {
+    computed = computed || step.kind == Solver::Step::Kind::Result || step.kind == Solver::Step::Kind::Value;
+    checked = checked || step.kind == Solver::Step::Kind::Rule;
+  }
+  if (!computed) {
+    if (outcome.stop && outcome.stop->sought == 0 && !broken.empty()) {
+      // A broken rule stopped the answer before anything was sought.
+      err << "zortek-calc: " << Join(broken, "; ") << ": ничего не вычислено\n";
+      return kNothingSolved;
+    }
+    if (outcome.stop) {
+      err << "zortek-calc: " << StopText(call, *outcome.stop) << '\n';
+      return kNothingSolved;
+    }
+    // With every quantity given, a window with rules only checks them.
+    if (!checked) {
+      const std::string_view why = call.calculator->nothingSought;
+      err << "zortek-calc: искать нечего: "
+          << (why.empty() ? std::string_view("оставьте искомую величину равной 0 или не задавайте её") : why) << '\n';
+      return kNothingSolved;
+    }
   }
   const std::vector<Line> lines = Lines(call, outcome);
   if (call.json)
-    WriteJson(call, lines, out);
+    WriteJson(call, lines, broken, out);
   else
     WriteText(lines, separator, out);
+  for (const std::string& warning : broken) err << "zortek-calc: предупреждение: " << warning << '\n';
+  // A stop after results, at quantities the call named: what it would take to go on (the band filter
+  // goes on to its second column only when the first one is solvable).
+  if (outcome.stop &&
+      (call.given.contains(Name(call, outcome.stop->sought)) || call.given.contains(Name(call, outcome.stop->input))))
+    err << "zortek-calc: дальше расчёт остановлен: " << StopText(call, *outcome.stop) << '\n';
   return kSolved;
+}
+
+// --- Help.
+
+// The option that stands for `condition`: "--rc" for kind=rc, "--find L" for find=L.
+std::string ConditionText(const Calculator& calculator, std::string_view condition) {
+  const auto [key, value] = Calculators::KeyValue(condition);
+  for (const Calculators::Option& option : calculator.options)
+    if (option.sets == condition) return "--" + std::string(option.name);
+  return "--" + key + " " + value;
+}
+
+// One line per quantity name: what it is, its units, and when it is given or found.
+void WriteQuantities(const Calculator& calculator, std::string_view indent, std::ostream& out) {
+  std::vector<std::string_view> done;
+  for (const Quantity& first : calculator.quantities) {
+    if (std::find(done.begin(), done.end(), first.name) != done.end()) continue;
+    done.push_back(first.name);
+    std::vector<const Quantity*> forms;
+    for (const Quantity& quantity : calculator.quantities)
+      if (quantity.name == first.name) forms.push_back(&quantity);
+    const bool alwaysInput = std::all_of(forms.begin(), forms.end(), [](const Quantity* q) { return q->input; });
+    const bool alwaysResult = std::none_of(forms.begin(), forms.end(), [](const Quantity* q) { return q->input; });
+    std::vector<std::string> notes;
+    // The unit of an unprefixed number, per option where the window starts elsewhere.
+    if (!first.unit.ladder.empty()) {
+      std::vector<std::string> starts;
+      for (const Quantity* form : forms) {
+        const std::string unit = ToUtf8(Invocation::LadderUnit(*form, form->unit.initial)->symbol);
+        starts.push_back(
+            forms.size() == 1 || form->when.empty() ? unit : unit + " при " + ConditionText(calculator, form->when));
+      }
+      starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+      notes.push_back("без приставки " + Join(starts));
+    }
+    if (first.initial != u"0") notes.push_back("по умолчанию " + ToUtf8(first.initial));
+    if (alwaysResult && first.when.empty()) {
+      notes.emplace_back("результат");
+    } else if (!alwaysInput || (forms.size() == 1 && !first.when.empty())) {
+      for (const Quantity* form : forms)
+        notes.push_back((form->input ? "задаётся при " : "находится при ") + ConditionText(calculator, form->when));
+    }
+    out << indent << first.name << " — " << first.about << ", " << Invocation::UnitList(first);
+    if (!notes.empty()) out << " (" << Join(notes, "; ") << ")";
+    out << '\n';
+  }
+}
+
+void WriteOptions(const Calculator& calculator, std::string_view indent, std::ostream& out) {
+  for (const Calculators::Option& option : calculator.options)
+    out << indent << Invocation::OptionUsage(option) << " — " << option.about << '\n';
 }
 
 void WriteList(std::ostream& out) {
   for (const Calculator& calculator : Calculators::Catalogue()) {
     out << calculator.name << " — " << calculator.about << '\n';
-    for (const Quantity& quantity : calculator.quantities)
-      out << "    " << quantity.name << (quantity.input ? "" : " (результат)") << " — " << quantity.about << ", "
-          << UnitList(quantity) << '\n';
-    for (const Calculators::Option& option : calculator.options) {
-      out << "    --" << option.name;
-      for (std::string_view value : option.values) out << (value == option.values.front() ? " " : "|") << value;
-      out << " — " << option.about << '\n';
-    }
+    WriteQuantities(calculator, "    ", out);
+    WriteOptions(calculator, "    ", out);
   }
+  for (const Codes::Command& command : Codes::Commands())
+    out << command.name << ' ' << command.arguments << " — " << command.about << '\n';
 }
 
 void WriteHelp(const Calculator& calculator, std::ostream& out) {
   out << calculator.name << " — " << calculator.about << "\n\nВеличины:\n";
-  for (const Quantity& quantity : calculator.quantities)
-    out << "  " << quantity.name << (quantity.input ? "" : " (результат)") << " — " << quantity.about << ", "
-        << UnitList(quantity) << '\n';
+  WriteQuantities(calculator, "  ", out);
   if (!calculator.options.empty()) {
     out << "\nПараметры:\n";
-    for (const Calculators::Option& option : calculator.options) {
-      out << "  --" << option.name;
-      for (std::string_view value : option.values) out << (value == option.values.front() ? " " : "|") << value;
-      out << " — " << option.about << '\n';
-    }
+    WriteOptions(calculator, "  ", out);
   }
   out << "\nПример:\n  zortek-calc " << calculator.name << ' ' << calculator.example << '\n';
+}
+
+void WriteHelp(const Codes::Command& command, std::ostream& out) {
+  out << "zortek-calc " << command.name << ' ' << command.arguments << "\n"
+      << command.about << "\n\n"
+      << command.details << "\nПример:\n  zortek-calc " << command.name << ' ' << command.example << '\n';
+}
+
+bool AsksForHelp(const std::vector<std::string>& arguments) {
+  return std::find(arguments.begin() + 1, arguments.end(), "--help") != arguments.end();
+}
+
+int Help(std::string_view name, std::ostream& out) {
+  if (const Calculator* calculator = Calculators::Find(name)) {
+    WriteHelp(*calculator, out);
+    return kSolved;
+  }
+  if (const Codes::Command* command = Codes::Find(name)) {
+    WriteHelp(*command, out);
+    return kSolved;
+  }
+  throw Usage::Error{"неизвестная команда «" + std::string(name) + "»; есть: " + CommandNames()};
 }
 
 }  // namespace
 
 int Run(const std::vector<std::string>& arguments, char16_t separator, std::ostream& out, std::ostream& err) {
   try {
-    if (arguments.empty()) throw UsageError{"нужен калькулятор; есть: " + CalculatorNames()};
+    if (arguments.empty()) throw Usage::Error{"нужен калькулятор; есть: " + CommandNames()};
     const std::string& first = arguments[0];
     if (first == "--help" || first == "-h") {
-      out << kUsage << "\nКалькуляторы: " << CalculatorNames() << '\n';
+      out << kUsage << "\nКалькуляторы: " << CalculatorNames() << "\nКоды: " << CodeNames() << '\n';
       return kSolved;
     }
     if (first == "--version") {
@@ -333,14 +326,21 @@ int Run(const std::vector<std::string>& arguments, char16_t separator, std::ostr
         out << kUsage;
         return kSolved;
       }
-      const Calculator* calculator = Calculators::Find(arguments[1]);
-      if (!calculator) throw UsageError{"неизвестный калькулятор «" + arguments[1] + "»; есть: " + CalculatorNames()};
-      WriteHelp(*calculator, out);
-      return kSolved;
+      return Help(arguments[1], out);
     }
-    if (first.rfind("--", 0) == 0) throw UsageError{"неизвестный параметр «" + first + "»; допустимы: --help, --version, --list"};
-    return Answer(Parse(arguments), separator, out, err);
-  } catch (const UsageError& error) {
+    if (first.rfind("--", 0) == 0)
+      throw Usage::Error{"неизвестный параметр «" + first + "»; допустимы: --help, --version, --list"};
+    const std::vector<std::string> words(arguments.begin() + 1, arguments.end());
+    if (const Calculator* calculator = Calculators::Find(first)) {
+      if (AsksForHelp(arguments)) return Help(first, out);
+      return Answer(Invocation::Parse(*calculator, words), separator, out, err);
+    }
+    if (const Codes::Command* command = Codes::Find(first)) {
+      if (AsksForHelp(arguments)) return Help(first, out);
+      return command->run(words, separator, out, err);
+    }
+    throw Usage::Error{"неизвестный калькулятор «" + first + "»; есть: " + CommandNames()};
+  } catch (const Usage::Error& error) {
     err << "zortek-calc: " << error.message << '\n';
     return kUsageError;
   } catch (const Checked::CalcError& error) {

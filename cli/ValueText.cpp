@@ -1,6 +1,8 @@
 #include "cli/ValueText.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 
 namespace ValueText {
 
@@ -11,13 +13,19 @@ struct Prefix {
   int exponent;
 };
 
-// Longer prefixes first, so that "мк" is micro before "м" is milli.
+// Longer prefixes first, so that "мк" is micro before "м" is milli. Centimetres are how coil formers
+// and transformer cores are measured.
+// clang-format off
 constexpr std::array kPrefixes = {
     Prefix{u"мк", -6}, Prefix{u"p", -12}, Prefix{u"п", -12}, Prefix{u"n", -9}, Prefix{u"н", -9},
     Prefix{u"u", -6},  Prefix{u"µ", -6},  Prefix{u"μ", -6},  Prefix{u"m", -3}, Prefix{u"м", -3},
-    Prefix{u"k", 3},   Prefix{u"к", 3},   Prefix{u"M", 6},   Prefix{u"М", 6},  Prefix{u"G", 9},
-    Prefix{u"Г", 9},
+    Prefix{u"c", -2},  Prefix{u"с", -2},  Prefix{u"k", 3},   Prefix{u"к", 3},  Prefix{u"M", 6},
+    Prefix{u"М", 6},   Prefix{u"G", 9},   Prefix{u"Г", 9},
 };
+// clang-format on
+
+// Far beyond the extended range in either direction, and no overflow when a prefix is added.
+constexpr long kFarOut = 100000;
 
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
@@ -76,6 +84,12 @@ std::optional<Value> Read(std::u16string_view text, const std::vector<std::u16st
   return std::nullopt;
 }
 
+std::optional<std::u16string_view> WindowOnlyUnit(std::u16string_view text) {
+  for (std::u16string_view word : {u"мГц", u"гГц", u"мОм", u"гОм"})
+    if (text.ends_with(word)) return word;
+  return std::nullopt;
+}
+
 std::u16string Shifted(const std::u16string& number, int shift) {
   if (shift == 0) return number;
   std::u16string mantissa = number;
@@ -83,8 +97,12 @@ std::u16string Shifted(const std::u16string& number, int shift) {
   const std::size_t e = mantissa.find_first_of(u"Ee");
   if (e != std::u16string::npos) {
     std::string digits;
-    for (char16_t c : mantissa.substr(e + 1)) digits.push_back(char(c));
-    exponent = std::stol(digits);
+    for (char16_t c : mantissa.substr(e + 1))
+      if (c != u'+') digits.push_back(char(c));
+    // An exponent beyond any double stays beyond it: the number is out of range either way.
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
+    if (error == std::errc::result_out_of_range) exponent = digits.front() == '-' ? -kFarOut : kFarOut;
+    exponent = std::clamp(exponent, -kFarOut, kFarOut);
     mantissa.resize(e);
   }
   const std::string total = std::to_string(exponent + shift);

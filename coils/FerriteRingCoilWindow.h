@@ -14,8 +14,7 @@ class FerriteRingCoilWindow : public CalcWindow {
  public:
   // Kept for the class: a reopened window starts from what the last one left.
   static inline FerriteRingCoil calculator;
-  static inline FerriteRingCoil::State& state = calculator.state;
-  static void ResetState() { state = FerriteRingCoil::State{}; }
+  static void ResetState() { calculator.state = FerriteRingCoil::State{}; }
 
   explicit FerriteRingCoilWindow(QWidget* parent = nullptr);
 

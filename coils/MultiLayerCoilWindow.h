@@ -13,8 +13,7 @@ class MultiLayerCoilWindow : public CalcWindow {
   // Kept for the class, the mode included: a reopened window starts from what the last one left,
   // though its fields wait for a radio button again.
   static inline MultiLayerCoil calculator;
-  static inline MultiLayerCoil::State& state = calculator.state;
-  static void ResetState() { state = MultiLayerCoil::State{}; }
+  static void ResetState() { calculator.state = MultiLayerCoil::State{}; }
 
   explicit MultiLayerCoilWindow(QWidget* parent = nullptr);
 

@@ -2,7 +2,7 @@
 
 #include "framework/Colours.h"
 
-SingleLayerCoilWindow::SingleLayerCoilWindow(QWidget* parent) : CalcWindow(state.SolvedField, parent) {
+SingleLayerCoilWindow::SingleLayerCoilWindow(QWidget* parent) : CalcWindow(calculator.state.SolvedField, parent) {
   ui.setupUi(this);
   AddFields({ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit4, ui.Edit5});
   ConnectButtons(ui.Button1, ui.Button2);

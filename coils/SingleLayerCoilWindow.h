@@ -12,8 +12,7 @@ class SingleLayerCoilWindow : public CalcWindow {
  public:
   // Kept for the class: a reopened window starts from what the last one left.
   static inline SingleLayerCoil calculator;
-  static inline SingleLayerCoil::State& state = calculator.state;
-  static void ResetState() { state = SingleLayerCoil::State{}; }
+  static void ResetState() { calculator.state = SingleLayerCoil::State{}; }
 
   explicit SingleLayerCoilWindow(QWidget* parent = nullptr);
 

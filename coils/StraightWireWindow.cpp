@@ -1,6 +1,6 @@
 #include "coils/StraightWireWindow.h"
 
-StraightWireWindow::StraightWireWindow(QWidget* parent) : CalcWindow(state.SolvedField, parent) {
+StraightWireWindow::StraightWireWindow(QWidget* parent) : CalcWindow(calculator.state.SolvedField, parent) {
   ui.setupUi(this);
   AddFields({ui.LabeledEdit1, ui.LabeledEdit2, ui.LabeledEdit3});
   ConnectButtons(ui.Button1, ui.Button2);

@@ -13,8 +13,7 @@ class StraightWireWindow : public CalcWindow {
   // Kept for the class: a reopened window starts from the values the last one left, with nothing
   // solved.
   static inline StraightWire calculator;
-  static inline StraightWire::State& state = calculator.state;
-  static void ResetState() { state = StraightWire::State{}; }
+  static void ResetState() { calculator.state = StraightWire::State{}; }
 
   explicit StraightWireWindow(QWidget* parent = nullptr);
 

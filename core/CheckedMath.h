@@ -13,14 +13,17 @@ namespace Checked {
 // The kinds of error that end an answer.
 enum class ErrorKind { DivisionByZero, Overflow, InvalidOperation, NotANumberText };
 
-// An error that ends an answer with a message box; what() is the box's UTF-8 text.
+// An error that ends an answer with a message box; message() is the box's UTF-8 text in full, what()
+// only up to a NUL that the quoted text of a field may hold.
 class CalcError : public std::runtime_error {
  public:
-  CalcError(ErrorKind kind, const std::string& text) : std::runtime_error(text), kind_(kind) {}
+  CalcError(ErrorKind kind, const std::string& text) : std::runtime_error(text), kind_(kind), text_(text) {}
   ErrorKind kind() const { return kind_; }
+  const std::string& message() const { return text_; }
 
  private:
   ErrorKind kind_;
+  std::string text_;
 };
 
 class DivisionByZero : public CalcError {

@@ -17,7 +17,7 @@ Outcome Run(const std::function<void(Outcome&)>& answer) {
   try {
     answer(outcome);
   } catch (const Checked::CalcError& error) {
-    outcome.failure = Failure{error.kind(), error.what()};
+    outcome.failure = Failure{error.kind(), error.message()};
   }
   return outcome;
 }

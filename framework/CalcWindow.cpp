@@ -3,11 +3,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
+#include <QEvent>
 #include <QPushButton>
 
-#include "core/CheckedMath.h"
 #include "framework/Colours.h"
+#include "framework/LeftClick.h"
 #include "framework/MessageBoxes.h"
 #include "framework/NumberInput.h"
 #include "framework/ResultPaste.h"
@@ -53,18 +53,14 @@ void CalcWindow::ConnectButtons(QPushButton* answer, QPushButton* clear) {
 }
 
 void CalcWindow::ConnectAnswerButton(QPushButton* answer) {
-  connect(answer, &QPushButton::clicked, this, &CalcWindow::RunAnswer);
+  connect(answer, &QPushButton::clicked, this, &CalcWindow::Answer);
 }
 
 bool CalcWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonRelease) {
-    auto* field = qobject_cast<QLineEdit*>(watched);
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    // A disabled field takes no click, as on the original platform.
-    const bool inputField = fieldsTakeClicks_ && field && field->isEnabled() && inputs_.contains(field);
-    if (inputField && mouse->button() == Qt::LeftButton && field->rect().contains(mouse->position().toPoint()))
-      EditClick(field->property("fieldNumber").toInt());
-  }
+  auto* field = qobject_cast<QLineEdit*>(watched);
+  // A disabled field takes no click, as on the original platform.
+  if (IsLeftClickOn(field, event) && fieldsTakeClicks_ && field->isEnabled() && inputs_.contains(field))
+    EditClick(field->property("fieldNumber").toInt());
   return FormWindow::eventFilter(watched, event);
 }
 
@@ -88,15 +84,6 @@ void CalcWindow::Clear() {
     field->setText(QStringLiteral("0"));
     Colours::SetFieldColour(field, Colours::Field::Window);
   }
-}
-
-void CalcWindow::BlankFieldsToZero() {
-  for (QLineEdit* field : inputs_)
-    if (field->text().isEmpty()) field->setText(QStringLiteral("0"));
-}
-
-void CalcWindow::ResetSolvedField() {
-  if (QLineEdit* solved = Field(solvedField_)) solved->setText(QStringLiteral("0"));
 }
 
 Solver::Entry CalcWindow::ReadEntry() const {
@@ -123,7 +110,8 @@ void CalcWindow::ShowOutcome(const Solver::Outcome& outcome) {
     } else if (step.kind == Kind::Zero) {
       field->setText(QStringLiteral("0"));
     } else if (step.kind == Kind::Result) {
-      ShowResult(field, step.value);
+      Colours::SetFieldColour(field, Colours::Field::Yellow);
+      field->setText(NumberInput::NumberToText(step.value));
     } else if (step.kind == Kind::Value) {
       field->setText(NumberInput::NumberToText(step.value));
     } else if (step.kind == Kind::Yellow) {
@@ -137,23 +125,7 @@ void CalcWindow::ShowOutcome(const Solver::Outcome& outcome) {
 
 void CalcWindow::ShowStep(const Solver::Step&) {}
 
-double CalcWindow::Value(const QLineEdit* field) { return Checked::Store(NumberInput::TextToNumber(field->text())); }
-
-void CalcWindow::ShowResult(QLineEdit* field, double value) {
-  Colours::SetFieldColour(field, Colours::Field::Yellow);
-  field->setText(NumberInput::NumberToText(value));
-}
-
 void CalcWindow::ShowResult(QLabel* label, double value, const QString& unit) {
   const QString number = NumberInput::NumberToText(value);
   label->setText(unit.isEmpty() ? number : number + u' ' + unit);
-}
-
-// Errors must not cross the event loop: they end the answer here, with what was written kept.
-void CalcWindow::RunAnswer() {
-  try {
-    Answer();
-  } catch (const Checked::CalcError& error) {
-    MessageBoxes::ShowError(this, QString::fromUtf8(error.what()));
-  }
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The calculation-window base: numeric fields filtered as the user types, clicks that put the last
-// result back to "0" (or empty the field when auto-erase is on), the answer run under the error boxes
-// and the standard clear. A window adds its fields, selectors and buttons and writes its own answer.
+// result back to "0" (or empty the field when auto-erase is on), the answer and the standard clear. A
+// window adds its fields, selectors and buttons; its answer hands ReadEntry() to its calculator and
+// ShowOutcome()s what comes back, the steps written in order and an error, which arrives as the
+// outcome's failure, shown in its box after them.
 //
 // The solved field: a window whose answer writes into one of its input fields keeps the number of
 // that field in a marker (0: none) that lives with the class's working values. A new window shows
@@ -53,7 +55,7 @@ class CalcWindow : public FormWindow {
   // Fields numbered 1, 2, ... in the order given.
   void AddFields(std::initializer_list<QLineEdit*> fields);
   // A read-only output field: filtered like the others, but written only by the handlers. It takes
-  // no part in clicks, BlankFieldsToZero or Clear. `number` is its target in the calculator's steps.
+  // no part in clicks, the entry or Clear. `number` is its target in the calculator's steps.
   void AddOutputField(QLineEdit* field, int number = 0);
   // Unit selectors are handed to the calculator in the order added.
   void AddUnitSelector(QComboBox* selector);
@@ -64,8 +66,7 @@ class CalcWindow : public FormWindow {
 
   // --- What a window writes or changes.
 
-  // The window's formulas. May throw Checked::CalcError, which ends it with an error box; a silent
-  // stop is a plain return.
+  // "Ответ": hands ReadEntry() to the window's calculator and ShowOutcome()s what it returns.
   virtual void Answer() = 0;
   // Standard: nothing solved (the markers 0), every input field "0" in the normal colour.
   virtual void Clear();
@@ -83,14 +84,8 @@ class CalcWindow : public FormWindow {
   // result labels writes it. The standard one does nothing.
   virtual void ShowStep(const Solver::Step& step);
 
-  // --- Answer steps shared by the windows.
-
-  void BlankFieldsToZero();                                   // empty inputs become "0", in field order
-  void ResetSolvedField();                                    // the first solved field back to "0"
-  static double Value(const QLineEdit* field);                // the text as a stored double
-  static void ShowResult(QLineEdit* field, double value);     // yellow, in the result format
-  // A result in a label, its colour unchanged: the value in the result format, then a blank and
-  // `unit` when one is given.
+  // A result in a label, for ShowStep, its colour unchanged: the value in the result format, then a
+  // blank and `unit` when one is given.
   static void ShowResult(QLabel* label, double value, const QString& unit = QString());
 
   QLineEdit* Field(int number) const { return fields_.value(number); }  // nullptr for no such field
@@ -100,7 +95,6 @@ class CalcWindow : public FormWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void RunAnswer();
   // Field `number` shows a result of the last answer: the solved field or, when set, the second one.
   bool HoldsResult(int number) const;
 

@@ -1,9 +1,10 @@
 #include "framework/ChoiceLabels.h"
 
 #include <QLabel>
-#include <QMouseEvent>
+#include <QEvent>
 
 #include "framework/Colours.h"
+#include "framework/LeftClick.h"
 
 ChoiceLabels::ChoiceLabels(QList<QLabel*> labels, std::function<void(int)> onClick, QObject* parent)
     : QObject(parent), labels_(std::move(labels)), onClick_(std::move(onClick)) {
@@ -24,12 +25,7 @@ void ChoiceLabels::ShowChosen(int index) {
 
 // A click is a left button let go over the label, as with a button.
 bool ChoiceLabels::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonRelease) {
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    const int index = labels_.indexOf(qobject_cast<QLabel*>(watched));
-    if (index >= 0 && mouse->button() == Qt::LeftButton &&
-        labels_[index]->rect().contains(mouse->position().toPoint()))
-      onClick_(index);
-  }
+  const int index = labels_.indexOf(qobject_cast<QLabel*>(watched));
+  if (index >= 0 && IsLeftClickOn(labels_[index], event)) onClick_(index);
   return QObject::eventFilter(watched, event);
 }

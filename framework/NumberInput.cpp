@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QLocale>
 
-#include "core/CheckedMath.h"
 #include "core/NumberText.h"
 
 namespace NumberInput {
@@ -34,10 +33,6 @@ QString FilterNumberText(const QString& text) {
   return QString::fromStdU16String(NumberText::FilterOnce(text.toStdU16String(), DecimalSeparator()));
 }
 
-QString FilteredFieldText(const QString& text) {
-  return QString::fromStdU16String(NumberText::Filter(text.toStdU16String(), DecimalSeparator()));
-}
-
 void FilterFieldEdit(QLineEdit* field) {
   const NumberText::Edited filtered = NumberText::FilterEdit(
       field->text().toStdU16String(), static_cast<std::size_t>(field->cursorPosition()), DecimalSeparator());
@@ -45,12 +40,6 @@ void FilterFieldEdit(QLineEdit* field) {
   if (text == field->text()) return;
   field->setText(text);
   field->setCursorPosition(qMin(int(filtered.caret), int(field->text().size())));
-}
-
-long double TextToNumber(const QString& text) {
-  const NumberText::Parsed parsed = NumberText::Parse(text.toStdU16String(), DecimalSeparator());
-  if (parsed.status != NumberText::Parsed::Status::Ok) throw Checked::NotANumberText(text.toStdString());
-  return parsed.value;
 }
 
 QString NumberToText(double value) {

@@ -1,6 +1,6 @@
 #pragma once
 // The shared unit of the numeric fields: the typing filter, the auto-erase switch and the decimal
-// separator that the filter, the conversion and the result format all use.
+// separator that the filter, the calculators' entries and the result format all use.
 
 #include <QString>
 
@@ -19,16 +19,12 @@ void ReadDecimalSeparator();
 // One pass of the filter with the current separator.
 QString FilterNumberText(const QString& text);
 
-// The text a field shows after a user edit: the filter's fixed point.
-QString FilteredFieldText(const QString& text);
-
 // What every filtered field does after a user edit: its text filtered (and cut to the field's limit),
 // the caret right after the character it followed, as NumberText::FilterEdit carries it. Run on
 // textEdited, which setText does not raise, so results such as "2,5281E-7" keep their exponent.
 void FilterFieldEdit(QLineEdit* field);
 
-// Conversion and format with the current separator; errors as Checked::CalcError.
-long double TextToNumber(const QString& text);
+// The result format with the current separator.
 QString NumberToText(double value);
 
 }  // namespace NumberInput

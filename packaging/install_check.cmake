@@ -1,5 +1,6 @@
 # Installs the build into a fresh prefix, checks the layout, starts the installed program offscreen for
-# one turn of its event loop and checks that it finds the installed SMD-marking program.
+# one turn of its event loop and checks that it finds the installed SMD-marking program, and runs the
+# installed command line once.
 #
 #   cmake -DBUILD_DIR=<build> -DPREFIX=<empty folder> -DWITH_SMD=ON|OFF -P install_check.cmake
 
@@ -12,6 +13,7 @@ endif()
 
 set(expected
   lib/zortek/zortek
+  bin/zortek-calc
   share/applications/zortek.desktop
   share/icons/hicolor/scalable/apps/zortek.svg
   share/doc/zortek/copyright)
@@ -20,6 +22,10 @@ foreach(size 16 32 48 64 128 256)
 endforeach()
 if(WITH_SMD)
   list(APPEND expected lib/zortek/SMD/Smd)
+endif()
+find_program(GZIP_PROGRAM gzip)
+if(GZIP_PROGRAM)
+  list(APPEND expected share/man/man1/zortek.1.gz share/man/man1/zortek-calc.1.gz)
 endif()
 foreach(path IN LISTS expected)
   if(NOT EXISTS ${PREFIX}/${path})
@@ -50,3 +56,11 @@ if(WITH_SMD AND NOT result EQUAL 0)
   message(FATAL_ERROR "the installed program does not find the installed SMD program (status ${result})")
 endif()
 message(STATUS "installed and started: ${output}")
+
+# The command line needs no display and no toolkit: one answer from the installed program.
+execute_process(COMMAND ${PREFIX}/bin/zortek-calc lc C=100p L=10u --json
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 60)
+if(NOT result EQUAL 0 OR NOT output MATCHES "\"F\": {\"value\": 5028021.479667723, \"unit\": \"Hz\"}")
+  message(FATAL_ERROR "the installed zortek-calc answers wrongly (status ${result}): ${output} ${errors}")
+endif()
+message(STATUS "installed zortek-calc answers: ${output}")

@@ -3,7 +3,7 @@
 #include "framework/Colours.h"
 #include "framework/NumberInput.h"
 
-DroppingResistorWindow::DroppingResistorWindow(QWidget* parent) : CalcWindow(state.SolvedField, parent) {
+DroppingResistorWindow::DroppingResistorWindow(QWidget* parent) : CalcWindow(calculator.state.SolvedField, parent) {
   ui.setupUi(this);
   AddFields({ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit4});
   ConnectButtons(ui.Button1, ui.Button2);

@@ -12,8 +12,7 @@ class DroppingResistorWindow : public CalcWindow {
  public:
   // Kept for the class: a reopened window starts from what the last one left.
   static inline DroppingResistor calculator;
-  static inline DroppingResistor::State& state = calculator.state;
-  static void ResetState() { state = DroppingResistor::State{}; }
+  static void ResetState() { calculator.state = DroppingResistor::State{}; }
 
   explicit DroppingResistorWindow(QWidget* parent = nullptr);
 

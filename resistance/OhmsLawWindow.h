@@ -12,8 +12,7 @@ class OhmsLawWindow : public CalcWindow {
   // Kept for the class: a reopened window starts from the values the last one left,
   // with nothing solved.
   static inline OhmsLaw calculator;
-  static inline OhmsLaw::State& state = calculator.state;
-  static void ResetState() { state = OhmsLaw::State{}; }
+  static void ResetState() { calculator.state = OhmsLaw::State{}; }
 
   explicit OhmsLawWindow(QWidget* parent = nullptr);
 

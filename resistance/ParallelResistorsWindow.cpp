@@ -1,6 +1,6 @@
 #include "resistance/ParallelResistorsWindow.h"
 
-ParallelResistorsWindow::ParallelResistorsWindow(QWidget* parent) : CalcWindow(state.SolvedField, parent) {
+ParallelResistorsWindow::ParallelResistorsWindow(QWidget* parent) : CalcWindow(calculator.state.SolvedField, parent) {
   ui.setupUi(this);
   AddFields({ui.Edit1, ui.Edit2, ui.Edit3});
   AddUnitSelector(ui.ComboBox1);

@@ -12,8 +12,7 @@ class ParallelResistorsWindow : public CalcWindow {
   // Kept for the class: a reopened window starts from the values the last one left,
   // with nothing solved.
   static inline ParallelResistors calculator;
-  static inline ParallelResistors::State& state = calculator.state;
-  static void ResetState() { state = ParallelResistors::State{}; }
+  static void ResetState() { calculator.state = ParallelResistors::State{}; }
 
   explicit ParallelResistorsWindow(QWidget* parent = nullptr);
 

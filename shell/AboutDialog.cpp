@@ -1,11 +1,12 @@
 #include "shell/AboutDialog.h"
 
 #include <QDesktopServices>
-#include <QMouseEvent>
+#include <QEvent>
 #include <QUrlQuery>
 
 #include "framework/Colours.h"
 #include "framework/FormWindow.h"
+#include "framework/LeftClick.h"
 
 namespace {
 
@@ -60,17 +61,14 @@ bool AboutDialog::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Leave:
       LinkMouseLeave(link);
       break;
-    case QEvent::MouseButtonRelease: {
-      // A click is a left press and release over the label.
-      const auto* mouse = static_cast<QMouseEvent*>(event);
-      if (mouse->button() == Qt::LeftButton && link->rect().contains(mouse->position().toPoint())) {
+    case QEvent::MouseButtonRelease:
+      if (IsLeftClickOn(link, event)) {
         if (link == ui.Label5)
           WriteToAuthor();
         else
           OpenForumPage();
       }
       break;
-    }
     default:
       break;
   }

@@ -4,27 +4,10 @@
 #include <QCloseEvent>
 #include <QLayout>
 
-#include "circuits/BandFilterWindow.h"
-#include "circuits/HighPassFilterWindow.h"
-#include "circuits/LcCircuitWindow.h"
-#include "circuits/LowPassFilterWindow.h"
-#include "coils/FerriteRingCoilWindow.h"
-#include "coils/MultiLayerCoilWindow.h"
-#include "coils/PrintedSpiralWindow.h"
-#include "coils/SingleLayerCoilWindow.h"
-#include "coils/StraightWireWindow.h"
-#include "colourcode/InductorColourCodeWindow.h"
-#include "colourcode/ResistorColourCodeWindow.h"
 #include "framework/FormWindow.h"
-#include "framework/MessageBoxes.h"
-#include "resistance/DroppingResistorWindow.h"
-#include "resistance/OhmsLawWindow.h"
-#include "resistance/ParallelResistorsWindow.h"
-#include "shell/AboutDialog.h"
 #include "shell/Launchers.h"
 #include "shell/MenuKeyboard.h"
-#include "shell/SettingsWindow.h"
-#include "transformer/MainsTransformerWindow.h"
+#include "shell/WindowCatalogue.h"
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   ui.setupUi(this);
@@ -44,39 +27,16 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   MenuKeyboard::Enable(this);
 }
 
-// Items whose window is still to come have no handler and do nothing; N27 "Конденсатор" has none.
+// The items that open windows come from the window catalogue. N27 "Конденсатор" has no window yet
+// and does nothing.
 void MainWindow::ConnectMenu() {
-  const auto on = [this](QAction* item, auto handler) { connect(item, &QAction::triggered, this, handler); };
-  on(ui.N6, &MainWindow::ShowAbout);
-  on(ui.N22, &MainWindow::OpenWindow<SettingsWindow>);
-  on(ui.N2, &MainWindow::close);
-  on(ui.N23, &Launchers::StartCalculator);
-  on(ui.N7, &MainWindow::OpenWindow<LcCircuitWindow>);
-  on(ui.N18, &MainWindow::OpenWindow<BandFilterWindow>);
-  on(ui.N9, &MainWindow::OpenWindow<LowPassFilterWindow>);
-  on(ui.N10, &MainWindow::OpenWindow<HighPassFilterWindow>);
-  on(ui.N11, &MainWindow::OpenWindow<SingleLayerCoilWindow>);
-  on(ui.N24, &MainWindow::OpenWindow<OhmsLawWindow>);
-  on(ui.R1R21, &MainWindow::OpenWindow<ParallelResistorsWindow>);
-  on(ui.N20, &MainWindow::OpenWindow<DroppingResistorWindow>);
-  on(ui.N21, &MainWindow::OpenWindow<MainsTransformerWindow>);
-  on(ui.N12, &MainWindow::OpenWindow<MultiLayerCoilWindow>);
-  on(ui.N16, &MainWindow::OpenWindow<FerriteRingCoilWindow>);
-  on(ui.N14, &MainWindow::OpenWindow<PrintedSpiralWindow>);
-  on(ui.N28, &MainWindow::OpenWindow<StraightWireWindow>);
-  on(ui.N25, &MainWindow::OpenWindow<ResistorColourCodeWindow>);
-  on(ui.N26, &MainWindow::OpenWindow<InductorColourCodeWindow>);
-  on(ui.SMD1, &MainWindow::StartSmdProgram);
-}
-
-void MainWindow::ShowAbout() {
-  AboutDialog about;
-  about.exec();
-}
-
-void MainWindow::StartSmdProgram() {
-  const QString failure = Launchers::StartSmdProgram();
-  if (!failure.isEmpty()) MessageBoxes::ShowPlain(nullptr, QStringLiteral("сообщение"), failure);
+  connect(ui.N2, &QAction::triggered, this, &MainWindow::close);
+  connect(ui.N23, &QAction::triggered, this, &Launchers::StartCalculator);
+  for (const WindowCatalogue::Window& window : WindowCatalogue::Windows()) {
+    if (!window.menuItem) continue;
+    auto* item = findChild<QAction*>(QLatin1String(window.menuItem));
+    if (item) connect(item, &QAction::triggered, this, [this, open = window.open] { open(this); });
+  }
 }
 
 // Closing the main window ends the program: every other open window closes with it.

@@ -3,7 +3,6 @@
 
 #include <QMainWindow>
 
-#include "shell/WindowRegistry.h"
 #include "ui_MainWindow.h"
 
 class MainWindow : public QMainWindow {
@@ -11,15 +10,6 @@ class MainWindow : public QMainWindow {
 
  public:
   explicit MainWindow(QWidget* parent = nullptr);
-
-  // The menu's handlers.
-  void ShowAbout();
-  void StartSmdProgram();
-  // Opens the one window of class W, or warns that it is already open.
-  template <class W>
-  void OpenWindow() {
-    WindowRegistry::Open<W>(this);
-  }
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -12,8 +12,7 @@ class MainsTransformerWindow : public CalcWindow {
  public:
   // Kept for the class: a reopened window starts from what the last one left.
   static inline MainsTransformer calculator;
-  static inline MainsTransformer::State& state = calculator.state;
-  static void ResetState() { state = MainsTransformer::State{}; }
+  static void ResetState() { calculator.state = MainsTransformer::State{}; }
 
   explicit MainsTransformerWindow(QWidget* parent = nullptr);
 

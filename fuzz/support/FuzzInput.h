@@ -21,16 +21,20 @@ struct Text {
 
 inline char16_t Separator(std::uint8_t first) { return first == '.' || (first & 1) ? u'.' : u','; }
 
-inline Text Decode(const std::uint8_t* data, std::size_t size) {
+// One byte of a text: itself below 0x80, otherwise one of the pasted characters.
+inline char16_t Character(std::uint8_t byte) {
   static constexpr char16_t kOthers[] = {u'\u00A0', u'\u0430', u'\u0415', u'\u0660', u'\u0669', u'\u066B',
                                          u'\uFF10', u'\uFF19', u'\uFF0C', u'\uFF0E', u'\u2212', u'\u00B2',
                                          0xD800,    0xDC00,    u'\uFEFF', u'\u200B'};
+  return byte < 0x80 ? char16_t(byte) : kOthers[byte % (sizeof kOthers / sizeof *kOthers)];
+}
+
+inline Text Decode(const std::uint8_t* data, std::size_t size) {
   Text out;
   if (size == 0) return out;
   out.separator = Separator(data[0]);
   out.text.reserve(size - 1);
-  for (std::size_t i = 1; i < size; ++i)
-    out.text.push_back(data[i] < 0x80 ? char16_t(data[i]) : kOthers[data[i] % (sizeof kOthers / sizeof *kOthers)]);
+  for (std::size_t i = 1; i < size; ++i) out.text.push_back(Character(data[i]));
   return out;
 }
 

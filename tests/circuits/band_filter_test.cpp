@@ -1,6 +1,7 @@
-// The band-pass / band-stop filter window: its look, the two columns with their own solved markers,
-// the silent stops that end the whole press, the column-wise click rule, the linked frequency units
-// and the band switch with its pictures.
+// The band-pass / band-stop filter window: its fonts and places, the two columns with their own
+// solved markers, the silent stops that end the whole press, the column-wise click rule, the linked
+// frequency units and the band switch with its pictures. The look it shares with every window is
+// checked in the window catalogue test.
 //
 // Expected numbers: column 1 is f1 = 1 / (pi sqrt(2 L1 C1)), column 2 f2 = 1 / (2 pi sqrt(2 L2 C2)),
 // worked out apart in 64-bit-mantissa and in exact arithmetic (both agree to 15 digits).
@@ -8,16 +9,13 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 #include <memory>
 
 #include "circuits/BandFilterWindow.h"
 #include "framework/NumberInput.h"
-#include "framework/PictureBox.h"
 #include "support/TestSupport.h"
 #include "support/WindowDriver.h"
 
@@ -46,7 +44,12 @@ class BandFilterTest : public QObject, private WindowDriver<BandFilterWindow> {
   QLabel* label(const char* name) { return control<QLabel>(name); }
   QString picture(const char* name) { return control(name)->property("resourceName").toString(); }
 
-  Markers markers() { return {BandFilterWindow::state.Column1Solved, BandFilterWindow::state.Column2Solved}; }
+  // Each column's solved field (1 its C, 2 its L, 3 its F; 0: none), as a click elsewhere gives it back.
+  Markers markers() {
+    Markers marked;
+    for (int n : resultFields()) (n <= 3 ? marked.first : marked.second) = n <= 3 ? n : n - 3;
+    return marked;
+  }
 
   // C1 solved in column 1 and F2 in column 2 by one press.
   void solveC1AndF2() {
@@ -72,26 +75,7 @@ class BandFilterTest : public QObject, private WindowDriver<BandFilterWindow> {
 
   void cleanup() { finish(); }
 
-  void looksAsDesigned() {
-    QCOMPARE(window->objectName(), QString("TForm8"));
-    QCOMPARE(window->frameGeometry().size(), QSize(534, 328));
-    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
-    QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
-    window->resize(600, 360);  // a sizable border
-    QCOMPARE(window->size(), QSize(600, 360));
-    window->resize(534, 328);
-
-    const struct {
-      const char* image;
-      const char* panel;
-      QSize size;
-    } pictures[] = {{"Image2", "Panel2", {209, 98}}, {"Image1", "Panel1", {239, 98}}};
-    for (const auto& p : pictures) {
-      QCOMPARE(control(p.image)->parentWidget(), control<QFrame>(p.panel));
-      QCOMPARE(control(p.image)->size(), p.size);
-    }
-    for (const char* name : {"PIC13", "PIC14", "PIC15", "PIC16"}) QVERIFY2(PictureBox::PictureExists(name), name);
-
+  void fontsAndPlacesAsDesigned() {
     for (const char* name : {"Label10", "Label11"}) {
       QCOMPARE(label(name)->cursor().shape(), Qt::PointingHandCursor);
       QCOMPARE(label(name)->font().pixelSize(), 21);
@@ -123,18 +107,6 @@ class BandFilterTest : public QObject, private WindowDriver<BandFilterWindow> {
       QCOMPARE(field.left(), k <= 3 ? box("Edit1").left() : box("Edit4").left());
     }
 
-    // Every control lies inside the window, no two overlap, and every caption fits its control.
-    const QList<QWidget*> controls = window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    for (QWidget* a : controls) {
-      QVERIFY2(window->rect().contains(a->geometry()), qPrintable(a->objectName()));
-      for (QWidget* b : controls)
-        QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
-                 qPrintable(a->objectName() + " overlaps " + b->objectName()));
-      if (auto* text = qobject_cast<QLabel*>(a))
-        QVERIFY2(text->fontMetrics().horizontalAdvance(text->text()) <= text->width(), qPrintable(text->text()));
-      if (auto* button = qobject_cast<QPushButton*>(a))
-        QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) < button->width() - 8);
-    }
     checkBand(false);
   }
 
@@ -175,7 +147,8 @@ class BandFilterTest : public QObject, private WindowDriver<BandFilterWindow> {
     QVERIFY(widget->isEnabled());
   }
 
-  // One press on six typed fields ("" is a field emptied by the user), in either band.
+  // One press on six typed fields ("" is a field emptied by the user), in either band: one row per
+  // sought field and the rules of the press; the values in further units are the core test's.
   void answerSolvesEachColumn_data() {
     QTest::addColumn<bool>("bandStop");
     QTest::addColumn<QStringList>("typed");   // C1 L1 F1 C2 L2 F2
@@ -193,23 +166,11 @@ class BandFilterTest : public QObject, private WindowDriver<BandFilterWindow> {
     };
     const Row rows[] = {
         {"C1 from L1 and F1", {"0", "1", "1", "1", "1", "1"}, base, {kC1, "1", "1", "1", "1", "1"}, {1}, {1, 0}},
-        {"F1 back from that C1", {kC1, "1", "0", "1", "1", "1"}, base, {kC1, "1", "1", "1", "1", "1"}, {3}, {3, 0}},
-        {"L1 back from that C1", {kC1, "0", "1", "1", "1", "1"}, base, {kC1, "1", "1", "1", "1", "1"}, {2}, {2, 0}},
-        {"C1 in uF from mH and Hz", {"0", "1", "1000", "1", "1", "1"}, {"мкФ", "мГн", "Гц", "пФ", "мкГн", "Гц"},
-         {"50,6605918211689", "1", "1000", "1", "1", "1"}, {1}, {1, 0}},
-        {"C1 below 1E-4", {"0", "1", "1", "1", "1", "1"}, {"мкФ", "Гн", "мГц", "пФ", "мкГн", "мГц"},
-         {"5,06605918211689E-8", "1", "1", "1", "1", "1"}, {1}, {1, 0}},
-        {"C1 in nF", {"0", "2", "7", "1", "1", "1"}, {"нФ", "мкГн", "мГц", "пФ", "мкГн", "мГц"},
-         {"0,516944814501723", "2", "7", "1", "1", "1"}, {1}, {1, 0}},
         {"L1 from C1 and F1", {"150", "0", "7", "1", "1", "1"}, base,
          {"150", "6,89259752668964", "7", "1", "1", "1"}, {2}, {2, 0}},
         {"F1 from C1 and L1", {"150", "2,5", "0", "1", "1", "1"}, base,
          {"150", "2,5", "11,6230336626509", "1", "1", "1"}, {3}, {3, 0}},
         {"C2 from L2 and F2", {"1", "1", "1", "0", "1", "1"}, base, {"1", "1", "1", kC2, "1", "1"}, {4}, {0, 1}},
-        {"F2 back from that C2", {"1", "1", "1", kC2, "1", "0"}, base, {"1", "1", "1", kC2, "1", "1"}, {6}, {0, 3}},
-        {"L2 back from that C2", {"1", "1", "1", kC2, "0", "1"}, base, {"1", "1", "1", kC2, "1", "1"}, {5}, {0, 2}},
-        {"C2 in nF from mH and kHz", {"1", "1", "1", "0", "2,2", "15"}, {"пФ", "мкГн", "кГц", "нФ", "мГн", "кГц"},
-         {"1", "1", "1", "25,5861574854388", "2,2", "15"}, {4}, {0, 1}},
         {"F2 in kHz", {"1", "1", "1", "4,7", "0,33", "0"}, {"пФ", "мкГн", "кГц", "нФ", "мГн", "кГц"},
          {"1", "1", "1", "4,7", "0,33", "90,3647881763761"}, {6}, {0, 3}},
         {"L2 from C2 and F2", {"1", "1", "1", "820", "0", "3,5"}, base,

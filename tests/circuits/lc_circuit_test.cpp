@@ -1,18 +1,13 @@
-// The LC circuit window: its look, the Thomson formula for each of C, L and F, the quarter wave, and
-// how the solved field, clicks, clearing and the unit selectors behave.
+// The LC circuit window: its captions and units, the Thomson formula for each of C, L and F, the
+// quarter wave, and how the solved field, clicks, clearing and the unit selectors behave. The look it
+// shares with every window is checked in the window catalogue test.
 
 #include <QComboBox>
-#include <QFrame>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
-#include <cmath>
 #include <memory>
 
 #include "circuits/LcCircuitWindow.h"
-#include "core/NumberText.h"
-#include "framework/PictureBox.h"
 #include "framework/NumberInput.h"
 #include "support/TestSupport.h"
 #include "support/WindowDriver.h"
@@ -21,18 +16,8 @@ using namespace TestSupport;
 
 namespace {
 
-// The expected result text, written with "," as the test tables are.
-QString text(long double value) {
-  return QString::fromStdU16String(NumberText::Format(static_cast<double>(value), u','));
-}
-
 // A table text in the separator of the run.
 QString withSeparator(QString text, QChar separator) { return text.replace(u',', separator); }
-
-// The quarter wave from the frequency as the field holds it (a double) and the frequency unit.
-QString quarterWave(long double frequency, long double unitsPerMegahertz) {
-  return text(300 * unitsPerMegahertz / (4 * static_cast<long double>(static_cast<double>(frequency))));
-}
 
 }  // namespace
 
@@ -49,7 +34,7 @@ class LcCircuitTest : public QObject, private WindowDriver<LcCircuitWindow> {
     enter(1, "100");
     enter(2, "10");
     answer();
-    QCOMPARE(LcCircuitWindow::state.SolvedField, 3);
+    QCOMPARE(resultFields(), QList<int>{3});
   }
 
  private Q_SLOTS:
@@ -57,33 +42,7 @@ class LcCircuitTest : public QObject, private WindowDriver<LcCircuitWindow> {
 
   void cleanup() { finish(); }
 
-  void looksAsDesigned() {
-    QCOMPARE(window->objectName(), QString("TForm2"));
-    QCOMPARE(window->windowTitle(), QString("Расчет контура."));
-    QCOMPARE(window->size(), QSize(384, 176));
-    QCOMPARE(window->minimumSize(), window->maximumSize());
-    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
-    QVERIFY(control<QLineEdit>("Edit4")->isReadOnly());
-
-    auto* picture = control<PictureBox>("Image1");
-    QCOMPARE(picture->parentWidget(), control<QFrame>("Panel1"));
-    QCOMPARE(picture->size(), QSize(101, 65));
-    QCOMPARE(picture->property("resourceName").toString(), QString("lc_circuit"));
-    QVERIFY(PictureBox::PictureExists("lc_circuit"));
-
-    // Every control lies inside the window, no two overlap, and every caption fits its control.
-    const QList<QWidget*> controls = window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    for (QWidget* a : controls) {
-      QVERIFY2(window->rect().contains(a->geometry()), qPrintable(a->objectName()));
-      for (QWidget* b : controls)
-        QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
-                 qPrintable(a->objectName() + " overlaps " + b->objectName()));
-      if (auto* label = qobject_cast<QLabel*>(a))
-        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
-      if (auto* button = qobject_cast<QPushButton*>(a))
-        QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) < button->width() - 8);
-    }
-  }
+  void quarterWaveFieldIsReadOnly() { QVERIFY(control<QLineEdit>("Edit4")->isReadOnly()); }
 
   void captionsAndDefaults_data() {
     QTest::addColumn<QString>("name");
@@ -117,21 +76,10 @@ class LcCircuitTest : public QObject, private WindowDriver<LcCircuitWindow> {
     }
   }
 
-  void opensOnAnswerAndTabsInOrder() {
-    QCOMPARE(QApplication::focusWidget(), control("Button1"));
-    QStringList order;
-    for (int i = 0; i < 9; ++i) {
-      QWidget* focused = QApplication::focusWidget();
-      if (auto* selector = qobject_cast<QComboBox*>(focused->parentWidget())) focused = selector;
-      order << focused->objectName();
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    }
-    // The panel around the picture takes no focus.
-    QCOMPARE(order, QStringList({"Button1", "Edit1", "Edit2", "Edit3", "Button2", "ComboBox1", "ComboBox2",
-                                 "ComboBox3", "Edit4"}));
-  }
-
-  // One press with C, L and F typed (the sought one "0") and their units picked.
+  // One press with C, L and F typed (the sought one "0") and their units picked: one row per sought
+  // field in the default units and in another unit of each selector, and the quarter wave alone; the
+  // values of the formulas in other units are the core test's. Results worked out apart (mpmath from
+  // the typed doubles, 15 digits).
   void answerSolvesTheZeroField_data() {
     QTest::addColumn<QChar>("separator");
     QTest::addColumn<QStringList>("typed");  // C, L, F
@@ -140,12 +88,7 @@ class LcCircuitTest : public QObject, private WindowDriver<LcCircuitWindow> {
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("quarter");
 
-    // 100 pF and 10 uH resonate at 159 / sqrt(1000) MHz; typed numbers are doubles.
-    const long double root = std::sqrt(1000.0L);
-    const long double nanoMilli = std::sqrt(static_cast<long double>(0.47) * 2.2 * 1000 * 1000);
-    // The gigahertz multiplier is a stored double, the double nearest 0.001.
-    const long double milli = 0.001;
-    const long double gigahertz = static_cast<long double>(0.015) / milli;
+    // 100 pF and 10 uH resonate at 159 / sqrt(1000) MHz.
     struct Row {
       const char* name;
       QStringList typed, units;
@@ -153,35 +96,13 @@ class LcCircuitTest : public QObject, private WindowDriver<LcCircuitWindow> {
       QString result, quarter;
     };
     const Row rows[] = {
-        {"F in MHz", {"100", "10", "0"}, {"пФ", "мкГн", "мГц"}, 3, text(159 / root), quarterWave(159 / root, 1)},
-        {"F in kHz", {"100", "10", "0"}, {"пФ", "мкГн", "кГц"}, 3, text(159 * 1000 / root),
-         quarterWave(159 * 1000 / root, 1000)},
-        // These show in the last digit whether the arithmetic is extended.
-        {"F in GHz", {"22", "35", "0"}, {"пФ", "мкГн", "гГц"}, 3, text(159 * milli / std::sqrt(35.0L * 22)),
-         quarterWave(159 * milli / std::sqrt(35.0L * 22), milli)},
-        {"F extended", {"1", "12", "0"}, {"пФ", "мкГн", "мГц"}, 3, text(159 / std::sqrt(12.0L)),
-         quarterWave(159 / std::sqrt(12.0L), 1)},
-        {"F from nF and mH", {"2,2", "0,47", "0"}, {"нФ", "мГн", "кГц"}, 3, text(159 * 1000 / nanoMilli),
-         quarterWave(159 * 1000 / nanoMilli, 1000)},
-        {"C from F in kHz", {"0", "10", "5000"}, {"пФ", "мкГн", "кГц"}, 1, "101,124", "15"},
+        {"F in MHz", {"100", "10", "0"}, {"пФ", "мкГн", "мГц"}, 3, "5,02802147966772", "14,916404057398"},
+        {"F in kHz", {"100", "10", "0"}, {"пФ", "мкГн", "кГц"}, 3, "5028,02147966772", "14,916404057398"},
         {"C from F in MHz", {"0", "10", "5"}, {"пФ", "мкГн", "мГц"}, 1, "101,124", "15"},
         {"C in nF", {"0", "10", "5"}, {"нФ", "мкГн", "мГц"}, 1, "0,101124", "15"},
-        {"C from F in GHz", {"0", "12", "0,015"}, {"пФ", "мкГн", "гГц"}, 1,
-         text(25281 / (gigahertz * gigahertz * 12)), quarterWave(0.015, milli)},
-        // 159 and 300 times the gigahertz multiplier are extended products too: in double arithmetic
-        // the last digit of F and of the quarter wave come out one lower.
-        {"F in GHz, last digit", {"119", "10", "0"}, {"пФ", "мкГн", "гГц"}, 3, "0,00460917973343697",
-         "16,2718757647739"},
-        {"quarter wave in GHz, last digit", {"38", "3", "0"}, {"пФ", "мкГн", "гГц"}, 3, "0,0148917144041489",
-         "5,03635766605251"},
-        {"quarter wave in GHz from nF and mH", {"614", "68,887", "0"}, {"нФ", "мГн", "гГц"}, 3,
-         "7,73115361894144E-7", "97010,1018510988"},
-        {"C below 1E-4", {"0", "1", "1000"}, {"пФ", "Гн", "мГц"}, 1, "2,5281E-8", "0,075"},
         {"L from C and F", {"100", "0", "5"}, {"пФ", "мкГн", "мГц"}, 2, "10,1124", "15"},
         {"L in mH", {"100", "0", "5"}, {"пФ", "мГн", "мГц"}, 2, "0,0101124", "15"},
-        {"L from C in uF", {"1", "0", "2"}, {"мкФ", "Гн", "кГц"}, 2, text(25281 / (0.002L * 0.002L * 1e6L * 1e6L)),
-         "37500"},
-        {"no zero field", {"100", "10", "7"}, {"пФ", "мкГн", "кГц"}, 0, "", text(300 * 1000 / (4 * 7.0L))},
+        {"no zero field", {"100", "10", "7"}, {"пФ", "мкГн", "кГц"}, 0, "", "10714,2857142857"},
     };
     for (const QChar separator : {QChar(u','), QChar(u'.')})
       for (const Row& row : rows) {
@@ -211,7 +132,7 @@ class LcCircuitTest : public QObject, private WindowDriver<LcCircuitWindow> {
       QCOMPARE(field(k)->text(), k == solved ? result : typed[k - 1]);
       QCOMPARE(yellow(k), k == solved);
     }
-    QCOMPARE(LcCircuitWindow::state.SolvedField, solved);
+    QCOMPARE(resultFields(), solved ? QList<int>{solved} : QList<int>{});
     QCOMPARE(field(4)->text(), quarter);
     QVERIFY(!yellow(4));
   }
@@ -228,7 +149,7 @@ class LcCircuitTest : public QObject, private WindowDriver<LcCircuitWindow> {
     QCOMPARE(field(3)->text(), QString("5"));
     for (int k = 1; k <= 3; ++k) QVERIFY(!yellow(k));
     QCOMPARE(field(4)->text(), quarter);
-    QCOMPARE(LcCircuitWindow::state.SolvedField, 0);
+    QVERIFY(resultFields().isEmpty());
   }
 
   void answerAgainRecomputesTheSolvedField() {
@@ -240,10 +161,10 @@ class LcCircuitTest : public QObject, private WindowDriver<LcCircuitWindow> {
     clickField(1);
     enter(1, "400");
     answer();
-    const long double f = 159 / std::sqrt(4000.0L);
-    QCOMPARE(field(3)->text(), text(f));
+    // 159 / sqrt(4000) MHz, and its quarter wave.
+    QCOMPARE(field(3)->text(), QString("2,51401073983386"));
     QVERIFY(yellow(3));
-    QCOMPARE(field(4)->text(), quarterWave(f, 1));
+    QCOMPARE(field(4)->text(), QString("29,832808114796"));
   }
 
   // Until "Очистить" the computed field is put back to "0" at every press, so it is the one sought.
@@ -271,13 +192,13 @@ class LcCircuitTest : public QObject, private WindowDriver<LcCircuitWindow> {
     solveFrequency();
     reopen();
     QVERIFY(!yellow(3));
-    QCOMPARE(LcCircuitWindow::state.SolvedField, 0);
+    QVERIFY(resultFields().isEmpty());
     enter(2, "10");
     enter(3, "5");
     answer();
     QCOMPARE(texts().mid(0, 3), (QStringList{"101,124", "10", "5"}));
     QVERIFY(yellow(1) && !yellow(3));
-    QCOMPARE(LcCircuitWindow::state.SolvedField, 1);
+    QCOMPARE(resultFields(), QList<int>{1});
   }
 
   void clearKeepsQuarterWaveAndUnits() {
@@ -294,7 +215,7 @@ class LcCircuitTest : public QObject, private WindowDriver<LcCircuitWindow> {
     QCOMPARE(combo(1)->currentText(), QString("нФ"));
     QCOMPARE(combo(2)->currentText(), QString("мкГн"));
     QCOMPARE(combo(3)->currentText(), QString("кГц"));
-    QCOMPARE(LcCircuitWindow::state.SolvedField, 0);
+    QVERIFY(resultFields().isEmpty());
   }
 
   void clickOnAnotherField_data() {
@@ -323,7 +244,7 @@ class LcCircuitTest : public QObject, private WindowDriver<LcCircuitWindow> {
     QCOMPARE(field(3)->text(), QString("0"));
     QVERIFY(yellow(3));
     QCOMPARE(field(1)->text(), QString("100"));
-    QCOMPARE(LcCircuitWindow::state.SolvedField, 3);
+    QCOMPARE(resultFields(), QList<int>{3});
   }
 
   void selectorsDiscardTypedCharacters() {
@@ -369,7 +290,8 @@ class LcCircuitTest : public QObject, private WindowDriver<LcCircuitWindow> {
     expectedBoxes = QStringList{"Floating point overflow."};
     answer();
     QCOMPARE(boxes->texts(), expectedBoxes);
-    QCOMPARE(field(3)->text(), text(159 / std::sqrt(static_cast<long double>(1e308) * 1e308 * 1e6 * 1e6)));
+    // 159 / 1E314 MHz: below the normal doubles, still a number.
+    QCOMPARE(field(3)->text(), QString("1,59000000000186E-312"));
     QVERIFY(yellow(3));
     QCOMPARE(field(4)->text(), quarter);
   }

@@ -1,15 +1,14 @@
-// The ferrite ring window: any one of six quantities from the other five, the rule label for the two
-// diameters, the clicks that give a result back, the clear and what a reopened window keeps.
+// The ferrite ring window: its captions and places, any one of six quantities from the other five,
+// the rule label for the two diameters, the clicks that give a result back, the clear and what a
+// reopened window keeps. The look it shares with every window is checked in the window catalogue test.
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 
 #include "coils/FerriteRingCoilWindow.h"
 #include "framework/Colours.h"
 #include "framework/NumberInput.h"
-#include "framework/PictureBox.h"
 #include "support/TestSupport.h"
 #include "support/WindowDriver.h"
 
@@ -49,24 +48,14 @@ class FerriteRingCoilTest : public QObject, private WindowDriver<FerriteRingCoil
 
   void cleanup() { finish(); }
 
-  void looksAsDesigned() {
-    QCOMPARE(window->windowTitle(), QString("На феритовом кольце."));
-    QCOMPARE(window->size(), QSize(332, 256));
-    QCOMPARE(window->minimumSize(), window->maximumSize());
-    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
-
+  void captionsAndPlacesAsDesigned() {
     const QList<QPair<QString, QString>> captions{
         {"Label1", "Число витков W"},           {"Label2", "Магнитная проницаемость M"},
         {"Label3", "Диаметр наружный Dн (мм)"}, {"Label4", "Диаметра внутренний Dв (мм)"},
         {"Label5", "Высота H (мм)"},            {"Label6", "Индуктивность L (мкГн)"},
         {"Label7", "Dн > Dв"},                  {"Button1", "Ответ"},
         {"Button2", "Очистить"}};
-    for (const auto& [name, caption] : captions) {
-      auto* widget = window->findChild<QWidget*>(name);
-      QVERIFY2(widget, qPrintable(name));
-      QCOMPARE(widget->property("text").toString(), caption);
-      QVERIFY2(widget->fontMetrics().horizontalAdvance(caption) <= widget->width(), qPrintable(name));
-    }
+    for (const auto& [name, caption] : captions) QCOMPARE(control(name)->property("text").toString(), caption);
     QCOMPARE(texts(), QStringList(6, "0"));
     QVERIFY(yellowFields().isEmpty());
     QCOMPARE(ruleColour(), openColour);
@@ -80,54 +69,22 @@ class FerriteRingCoilTest : public QObject, private WindowDriver<FerriteRingCoil
     QVERIFY(rule()->geometry().left() > field(3)->geometry().right());
     QVERIFY(rule()->geometry().top() >= field(3)->geometry().top());
     QVERIFY(rule()->geometry().bottom() <= field(3)->geometry().bottom());
-
-    auto* picture = window->findChild<PictureBox*>("Image1");
-    QVERIFY(picture);
-    QCOMPARE(picture->resourceName(), QString("ferrite_ring_coil"));
-    QVERIFY(PictureBox::PictureExists(picture->resourceName()));
-    QCOMPARE(picture->parentWidget()->objectName(), QString("Panel1"));
-    QVERIFY(picture->parentWidget()->contentsRect().contains(picture->geometry()));
-
-    const QList<QWidget*> controls = window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    for (QWidget* control : controls) {
-      QVERIFY2(window->rect().contains(control->geometry()), qPrintable(control->objectName()));
-      for (QWidget* other : controls)
-        if (other != control)
-          QVERIFY2(!control->geometry().intersects(other->geometry()),
-                   qPrintable(control->objectName() + " overlaps " + other->objectName()));
-    }
-    QCOMPARE(window->focusWidget(), button(1));
   }
 
-  // W, M, Dн, Dв, H, L. Expected texts worked out by hand from L = M W^2 H (Dн - Dв) / (2500 (Dн + Dв))
-  // and rounded to fifteen digits; the typed-back L is 400/3 cut to fifteen digits, so the round
-  // trips land just beside the whole numbers.
+  // One row per sought field; the values of the formula are the core test's. W, M, Dн, Dв, H, L;
+  // expected texts worked out by hand from L = M W^2 H (Dн - Dв) / (2500 (Dн + Dв)) and rounded to
+  // fifteen digits; the typed-back L is 400/3 cut to fifteen digits, so the round trips land just
+  // beside the whole numbers.
   void solvesTheZeroField_data() {
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<int>("solved");
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("inductance") << QStringList{"10", "2000", "20", "10", "5", "0"} << 6 << kL;
-    QTest::newRow("inductance, fractions") << QStringList{"7,5", "600", "31,5", "19", "12,7", "0"} << 6
-                                           << "42,4381188118812";
-    QTest::newRow("small inductance") << QStringList{"3", "1", "2", "1", "1", "0"} << 6 << "0,0012";
-    // Exactly 4,619098674521354...: S and Δ are held as doubles; kept in extended precision they
-    // would round up the last digit.
-    QTest::newRow("inductance, S and Delta doubles") << QStringList{"19", "12", "43", "24,9", "10", "0"} << 6
-                                                     << "4,61909867452135";
     QTest::newRow("turns") << QStringList{"0", "2000", "20", "10", "5", kL} << 1 << "9,99999999999999";
     QTest::newRow("permeability") << QStringList{"10", "0", "20", "10", "5", "100"} << 2 << "1500";
     QTest::newRow("outer diameter") << QStringList{"10", "2000", "0", "10", "5", kL} << 3 << "20";
-    QTest::newRow("outer diameter, other hole") << QStringList{"10", "2000", "0", "15", "5", kL} << 3
-                                                << "29,9999999999999";
-    // Exactly 15,87377162938554...: g is held as a double before the diameter is formed from it.
-    QTest::newRow("outer diameter, g a double") << QStringList{"33,1", "6", "0", "8,8", "32,5", "24,5"} << 3
-                                                << "15,8737716293856";
-    // g = 0.5: the ring cannot have this inductance; the negative diameter is shown as it is.
-    QTest::newRow("negative outer diameter") << QStringList{"10", "20", "0", "10", "5", "8"} << 3 << "-30";
     QTest::newRow("inner diameter") << QStringList{"10", "2000", "20", "0", "5", kL} << 4 << "10";
-    // g = 1: no hole at all.
-    QTest::newRow("inner diameter zero") << QStringList{"10", "25", "20", "0", "10", "10"} << 4 << "0";
     QTest::newRow("height") << QStringList{"10", "2000", "20", "10", "0", kL} << 5 << "4,99999999999999";
   }
 
@@ -142,7 +99,7 @@ class FerriteRingCoilTest : public QObject, private WindowDriver<FerriteRingCoil
     shown[solved - 1] = expected;
     QCOMPARE(texts(), shown);
     QCOMPARE(yellowFields(), QList<int>{solved});
-    QCOMPARE(FerriteRingCoilWindow::state.SolvedField, solved);
+    QCOMPARE(resultFields(), QList<int>{solved});
     QCOMPARE(ruleColour(), openColour);
   }
 
@@ -160,7 +117,7 @@ class FerriteRingCoilTest : public QObject, private WindowDriver<FerriteRingCoil
     answer();
     QCOMPARE(field(4)->text(), QString("10"));
     QCOMPARE(yellowFields(), (QList<int>{3, 4, 6}));
-    QCOMPARE(FerriteRingCoilWindow::state.SolvedField, 4);
+    QCOMPARE(resultFields(), QList<int>{4});
   }
 
   // Dн must exceed Dв whenever Dн is typed; a broken rule stops the answer, and a Dн still to be
@@ -192,7 +149,7 @@ class FerriteRingCoilTest : public QObject, private WindowDriver<FerriteRingCoil
     QCOMPARE(ruleColour(), red ? Colours::Red : openColour);
     QVERIFY(rule()->autoFillBackground());
     QCOMPARE(yellowFields(), solved ? QList<int>{solved} : QList<int>{});
-    QCOMPARE(FerriteRingCoilWindow::state.SolvedField, solved);
+    QCOMPARE(resultFields(), solved ? QList<int>{solved} : QList<int>{});
     if (!solved) QCOMPARE(texts(), typed);
   }
 
@@ -218,7 +175,7 @@ class FerriteRingCoilTest : public QObject, private WindowDriver<FerriteRingCoil
       if (text.isEmpty()) text = "0";
     QCOMPARE(texts(), expected);
     QVERIFY(yellowFields().isEmpty());
-    QCOMPARE(FerriteRingCoilWindow::state.SolvedField, 0);
+    QVERIFY(resultFields().isEmpty());
   }
 
   void errorsEndTheAnswerWithABox_data() {
@@ -277,12 +234,12 @@ class FerriteRingCoilTest : public QObject, private WindowDriver<FerriteRingCoil
     QCOMPARE(texts(), QStringList(6, "0"));
     QVERIFY(yellowFields().isEmpty());
     QCOMPARE(ruleColour(), openColour);
-    QCOMPARE(FerriteRingCoilWindow::state.SolvedField, 0);
+    QVERIFY(resultFields().isEmpty());
   }
 
-  // The class keeps its working values across windows, but a new window has nothing solved: it
-  // shows its defaults and a rule label in the window colour, and the inductance the last window
-  // computed is an input like any other.
+  // A new window has nothing solved (the working values it keeps are the core test's): it shows its
+  // defaults and a rule label in the window colour, and the inductance the last window computed is
+  // an input like any other.
   void reopenedWindowStartsWithNothingSolved() {
     enter({"10", "2000", "20", "10", "5", "0"});
     answer();
@@ -294,8 +251,7 @@ class FerriteRingCoilTest : public QObject, private WindowDriver<FerriteRingCoil
     QCOMPARE(texts(), QStringList(6, "0"));
     QVERIFY(yellowFields().isEmpty());
     QCOMPARE(ruleColour(), openColour);
-    QCOMPARE(FerriteRingCoilWindow::state.SolvedField, 0);
-    QCOMPARE(FerriteRingCoilWindow::state.Dn, 10.0);
+    QVERIFY(resultFields().isEmpty());
 
     enter({"10", "0", "20", "10", "5", "100"});
     clickField(1);

@@ -1,18 +1,17 @@
-// The multi-layer coil window: the two modes chosen by radio button, the inductance or the turns in
-// the result field, its own click rule, the silent stops, the error boxes and what a reopened window
-// keeps of the class.
+// The multi-layer coil window: its captions, the two modes chosen by radio button, the inductance or
+// the turns in the result field, its own click rule, the silent stops, the error boxes and what a
+// reopened window keeps of the class. The look it shares with every window is checked in the window
+// catalogue test.
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
 #include "coils/MultiLayerCoilWindow.h"
 #include "framework/Colours.h"
 #include "framework/NumberInput.h"
-#include "framework/PictureBox.h"
 #include "support/TestSupport.h"
 #include "support/WindowDriver.h"
 
@@ -43,26 +42,13 @@ class MultiLayerCoilTest : public QObject, private WindowDriver<MultiLayerCoilWi
 
   void cleanup() { finish(); }
 
-  void looksAsDesigned() {
-    QCOMPARE(window->windowTitle(), QString("Многослойная цилиндрическая."));
-    QCOMPARE(window->size(), QSize(401, 218));
-    QCOMPARE(window->minimumSize(), window->maximumSize());
-    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
-
+  void opensWithoutAMode() {
     const QList<QPair<QString, QString>> captions{
         {"Label2", "Наружный диаметр Dн (мм)"}, {"Label3", "Внутренний диаметр Dв (мм)"},
         {"Label4", "Длинна намотки J (мм)"},    {"RadioButton1", "Индуктивность"},
         {"RadioButton2", "Колличество витков"}, {"Button1", "Ответ"},
         {"Button2", "Очистить"}};
-    for (const auto& [name, caption] : captions) {
-      auto* widget = window->findChild<QWidget*>(name);
-      QVERIFY2(widget, qPrintable(name));
-      QCOMPARE(widget->property("text").toString(), caption);
-      QVERIFY2(widget->fontMetrics().horizontalAdvance(caption) <= widget->width(), qPrintable(name));
-    }
-    // The longer captions that the modes write fit too.
-    for (const QString& caption : {kTurns, kInductance})
-      QVERIFY(label(1)->fontMetrics().horizontalAdvance(caption) <= label(1)->width());
+    for (const auto& [name, caption] : captions) QCOMPARE(control(name)->property("text").toString(), caption);
 
     // No mode: empty captions, the inputs disabled at "0" in the normal field colour, the result
     // empty and read-only.
@@ -79,50 +65,31 @@ class MultiLayerCoilTest : public QObject, private WindowDriver<MultiLayerCoilWi
     QVERIFY(!radio(1)->isChecked() && !radio(2)->isChecked());
 
     // The radio buttons belong to the window and are drawn over the frame "Найти".
-    auto* frame = window->findChild<QGroupBox*>("RadioGroup1");
-    QVERIFY(frame);
+    auto* frame = control<QGroupBox>("RadioGroup1");
     QCOMPARE(frame->title(), QString("Найти"));
     for (int n = 1; n <= 2; ++n) {
       QCOMPARE(radio(n)->parentWidget(), window);
       QVERIFY(frame->geometry().contains(radio(n)->geometry()));
       QCOMPARE(window->childAt(radio(n)->geometry().center()), radio(n));
     }
-
-    auto* picture = window->findChild<PictureBox*>("Image1");
-    QVERIFY(picture);
-    QCOMPARE(picture->resourceName(), QString("multi_layer_coil"));
-    QVERIFY(PictureBox::PictureExists(picture->resourceName()));
-    QCOMPARE(picture->parentWidget()->objectName(), QString("Panel1"));
-    QVERIFY(picture->parentWidget()->contentsRect().contains(picture->geometry()));
-
-    // Inside the client area, and nothing over anything else but the buttons over their frame.
-    const QList<QWidget*> controls = window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    for (QWidget* control : controls) {
-      QVERIFY2(window->rect().contains(control->geometry()), qPrintable(control->objectName()));
-      for (QWidget* other : controls) {
-        const bool radioOnFrame = (control == frame && qobject_cast<QRadioButton*>(other)) ||
-                                  (other == frame && qobject_cast<QRadioButton*>(control));
-        if (other != control && !radioOnFrame)
-          QVERIFY2(!control->geometry().intersects(other->geometry()),
-                   qPrintable(control->objectName() + " overlaps " + other->objectName()));
-      }
-    }
   }
 
   // Each mode names Edit1 and the result, enables the inputs and starts afresh; a yellow result
-  // stays yellow.
+  // stays yellow. The next answer computes what the mode seeks.
   void modeSetsCaptionsAndStartsAfresh_data() {
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("inputCaption");
     QTest::addColumn<QString>("resultCaption");
-    QTest::newRow("inductance") << 1 << kTurns << kInductance;
-    QTest::newRow("turns") << 2 << kInductance << kTurns;
+    QTest::addColumn<QString>("found");  // for 50, 30, 10, 20
+    QTest::newRow("inductance") << 1 << kTurns << kInductance << "23,5294117647059";
+    QTest::newRow("turns") << 2 << kInductance << kTurns << "72,8868986855663";
   }
 
   void modeSetsCaptionsAndStartsAfresh() {
     QFETCH(int, mode);
     QFETCH(QString, inputCaption);
     QFETCH(QString, resultCaption);
+    QFETCH(QString, found);
 
     const int other = 3 - mode;
     Click(radio(other));
@@ -132,19 +99,21 @@ class MultiLayerCoilTest : public QObject, private WindowDriver<MultiLayerCoilWi
 
     Click(radio(mode));
     QVERIFY(radio(mode)->isChecked() && !radio(other)->isChecked());
-    QCOMPARE(MultiLayerCoilWindow::state.mode, mode);
     QCOMPARE(label(1)->text(), inputCaption);
     QCOMPARE(label(5)->text(), resultCaption);
     QCOMPARE(texts(), QStringList(4, "0"));
     for (int n = 1; n <= 4; ++n) QVERIFY(field(n)->isEnabled());
     QCOMPARE(result()->text(), QString());
     QVERIFY(resultYellow());
-    QCOMPARE(MultiLayerCoilWindow::state.W, 0.0);
-    QCOMPARE(MultiLayerCoilWindow::state.L, 0.0);
+
+    enter({"50", "30", "10", "20"});
+    answer();
+    QCOMPARE(result()->text(), found);
   }
 
-  // Inputs: W or L, Dн, Dв, J. Expected texts worked out by hand from Wheeler's formula
-  // L = D^2 W^2 / (125 (3D + 9J + 10t)) and rounded to fifteen digits.
+  // One row per mode; the values of Wheeler's formula are the core test's. Inputs: W or L, Dн, Dв, J.
+  // Expected texts worked out by hand from L = D^2 W^2 / (125 (3D + 9J + 10t)) and rounded to
+  // fifteen digits.
   void computes_data() {
     QTest::addColumn<int>("mode");
     QTest::addColumn<QStringList>("typed");
@@ -152,18 +121,7 @@ class MultiLayerCoilTest : public QObject, private WindowDriver<MultiLayerCoilWi
 
     // t = 10, D = 20, k = 2.125.
     QTest::newRow("inductance") << 1 << QStringList{"100", "30", "10", "20"} << "94,1176470588235";
-    QTest::newRow("inductance, fractions") << 1 << QStringList{"37", "12,5", "6", "8"} << "7,08567485822306";
-    // The mean diameter D and the form factor k are held as doubles between the steps, which shows
-    // in the last digit: exactly 85,631864983001457... and 10,582786218211648...
-    QTest::newRow("inductance, D a double") << 1 << QStringList{"65", "19,8", "12,5", "2"} << "85,6318649830014";
-    QTest::newRow("inductance, k a double") << 1 << QStringList{"27", "44", "19,1", "36,6"} << "10,5827862182117";
-    // Dв above Dн: k = 17/24 is still positive.
-    QTest::newRow("inductance, inner above outer") << 1 << QStringList{"50", "10", "20", "10"} << "52,9411764705882";
-    // t = -4, D = 5, k = -0.4: the inductance comes out negative and is shown so.
-    QTest::newRow("negative inductance") << 1 << QStringList{"10", "1", "9", "1"} << "-1,25";
     QTest::newRow("turns, with a fraction") << 2 << QStringList{"50", "30", "10", "20"} << "72,8868986855663";
-    QTest::newRow("turns, fractions") << 2 << QStringList{"1", "12,5", "6", "8"} << "13,899882022296";
-    QTest::newRow("turns, inner above outer") << 2 << QStringList{"3", "10", "20", "10"} << "11,9023807142381";
   }
 
   void computes() {
@@ -380,17 +338,16 @@ class MultiLayerCoilTest : public QObject, private WindowDriver<MultiLayerCoilWi
     QCOMPARE(label(1)->text(), kInductance);
     QCOMPARE(label(5)->text(), kTurns);
     for (int n = 1; n <= 4; ++n) QVERIFY(field(n)->isEnabled());
-    QCOMPARE(MultiLayerCoilWindow::state.mode, 2);
-    QCOMPARE(MultiLayerCoilWindow::state.W, 0.0);
-    QCOMPARE(MultiLayerCoilWindow::state.L, 0.0);
 
+    // Still the turns.
     enter({"50", "30", "10", "20"});
     answer();
     QCOMPARE(result()->text(), QString("72,8868986855663"));
   }
 
   // The mode outlives the window; the new window still waits for a radio button. The kept mode
-  // shows in the answer: it needs the dimensions, so nothing is painted, unlike at program start.
+  // shows in the answer: it needs the dimensions, so nothing is painted, unlike at program start,
+  // and given them it finds the inductance.
   void reopenedWindowKeepsOnlyTheMode() {
     Click(radio(1));
     enter({"100", "30", "10", "20"});
@@ -399,7 +356,6 @@ class MultiLayerCoilTest : public QObject, private WindowDriver<MultiLayerCoilWi
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     open();
 
-    QCOMPARE(MultiLayerCoilWindow::state.mode, 1);
     QVERIFY(!radio(1)->isChecked() && !radio(2)->isChecked());
     QCOMPARE(label(1)->text(), QString());
     QCOMPARE(label(5)->text(), QString());
@@ -410,6 +366,11 @@ class MultiLayerCoilTest : public QObject, private WindowDriver<MultiLayerCoilWi
 
     answer();
     QVERIFY(!resultYellow());
+    // The disabled fields take no typing: the test writes the dimensions into them.
+    const QStringList given{"100", "30", "10", "20"};
+    for (int n = 1; n <= 4; ++n) field(n)->setText(given[n - 1]);
+    answer();
+    QCOMPARE(result()->text(), QString("94,1176470588235"));
 
     Click(radio(2));
     enter({"50", "30", "10", "20"});

@@ -1,16 +1,15 @@
-// The single-layer coil window: each of the five quantities computed from the other four, the two
-// winding rules, the clicks that give a result back and the clear.
+// The single-layer coil window: its captions, each of the five quantities computed from the other
+// four, the two winding rules, the clicks that give a result back and the clear. The look it shares
+// with every window is checked in the window catalogue test.
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 #include <cmath>
 
 #include "coils/SingleLayerCoilWindow.h"
 #include "framework/Colours.h"
 #include "core/NumberText.h"
-#include "framework/PictureBox.h"
 #include "framework/NumberInput.h"
 #include "support/TestSupport.h"
 #include "support/WindowDriver.h"
@@ -59,56 +58,16 @@ class SingleLayerCoilTest : public QObject, private WindowDriver<SingleLayerCoil
 
   void cleanup() { finish(); }
 
-  void looksAsDesigned() {
-    QCOMPARE(window->windowTitle(), QString("Однослойная цилиндрическая."));
-    QCOMPARE(window->size(), QSize(364, 209));
-    QCOMPARE(window->minimumSize(), window->maximumSize());
-    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
-
+  void captionsAsDesigned() {
     const QList<QPair<QString, QString>> captions{
         {"Label1", "Количество витков W"},    {"Label2", "Диаметр каркаса Dк (мм)"},
         {"Label3", "Диаметр провода Dп (мм)"}, {"Label4", "Длинна намотки J (мм)"},
         {"Label5", "Индуктивность L (мкГн)"},  {"Label6", "0.45 < J/(Dк+Dп) < 2.5"},
         {"Label7", "J >= W*Dп"},               {"Button1", "Ответ"},
         {"Button2", "Очистить"}};
-    for (const auto& [name, caption] : captions) {
-      auto* widget = window->findChild<QWidget*>(name);
-      QVERIFY2(widget, qPrintable(name));
-      const QString text = widget->property("text").toString();
-      QCOMPARE(text, caption);
-      // The whole caption fits.
-      QVERIFY2(widget->fontMetrics().horizontalAdvance(text) <= widget->width(), qPrintable(name));
-    }
+    for (const auto& [name, caption] : captions) QCOMPARE(control(name)->property("text").toString(), caption);
     for (int n = 1; n <= 5; ++n) QCOMPARE(field(n)->text(), QString("0"));
     QCOMPARE(label(6)->textFormat(), Qt::PlainText);
-
-    auto* picture = window->findChild<PictureBox*>("Image1");
-    QVERIFY(picture);
-    QCOMPARE(picture->resourceName(), QString("single_layer_coil"));
-    QVERIFY(PictureBox::PictureExists(picture->resourceName()));
-    QCOMPARE(picture->size(), QSize(135, 115));
-    QCOMPARE(picture->parentWidget()->objectName(), QString("Panel1"));
-    QVERIFY(picture->parentWidget()->contentsRect().contains(picture->geometry()));
-
-    // Every control inside the client area and none over another.
-    const QList<QWidget*> controls = window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    for (QWidget* control : controls) {
-      QVERIFY2(window->rect().contains(control->geometry()), qPrintable(control->objectName()));
-      for (QWidget* other : controls)
-        if (other != control)
-          QVERIFY2(!control->geometry().intersects(other->geometry()),
-                   qPrintable(control->objectName() + " overlaps " + other->objectName()));
-    }
-  }
-
-  // Tab runs from "Ответ" through the fields to "Очистить" and round; the picture panel takes no focus.
-  void focusAndTabOrder() {
-    QCOMPARE(window->focusWidget(), button(1));
-    QStringList order;
-    for (QWidget* widget = button(1)->nextInFocusChain(); widget != button(1); widget = widget->nextInFocusChain())
-      if (widget->focusPolicy() & Qt::TabFocus) order.append(widget->objectName());
-    QCOMPARE(order, (QStringList{"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Button2"}));
-    QCOMPARE(window->findChild<QWidget*>("Panel1")->focusPolicy(), Qt::NoFocus);
   }
 
   void solvesTheZeroField_data() {
@@ -148,7 +107,7 @@ class SingleLayerCoilTest : public QObject, private WindowDriver<SingleLayerCoil
     answer();
 
     QCOMPARE(yellowFields(), QList<int>{solved});
-    QCOMPARE(SingleLayerCoilWindow::state.SolvedField, solved);
+    QCOMPARE(resultFields(), QList<int>{solved});
     for (int n = 1; n <= 5; ++n)
       if (n != solved) QCOMPARE(field(n)->text(), inputs[n - 1].isEmpty() ? "0" : QString(inputs[n - 1]).replace(',', separator));
 
@@ -193,7 +152,7 @@ class SingleLayerCoilTest : public QObject, private WindowDriver<SingleLayerCoil
 
     QCOMPARE(texts(), inputs);
     QVERIFY(yellowFields().isEmpty());
-    QCOMPARE(SingleLayerCoilWindow::state.SolvedField, 0);
+    QVERIFY(resultFields().isEmpty());
     QCOMPARE(isRed(6), proportionRed);
     QCOMPARE(isNormal(6), !proportionRed);
     QCOMPARE(isRed(7), fitRed);
@@ -223,7 +182,7 @@ class SingleLayerCoilTest : public QObject, private WindowDriver<SingleLayerCoil
       if (text.isEmpty()) text = "0";
     QCOMPARE(texts(), expected);
     QVERIFY(yellowFields().isEmpty());
-    QCOMPARE(SingleLayerCoilWindow::state.SolvedField, 0);
+    QVERIFY(resultFields().isEmpty());
     QVERIFY(isRed(6) && isRed(7));
   }
 
@@ -267,7 +226,7 @@ class SingleLayerCoilTest : public QObject, private WindowDriver<SingleLayerCoil
 
     Erase(field(2));
     answer();
-    QCOMPARE(SingleLayerCoilWindow::state.SolvedField, 2);
+    QCOMPARE(resultFields(), QList<int>{2});
     QCOMPARE(field(5)->text(), L);
     QCOMPARE(yellowFields(), (QList<int>{2, 5}));
     QVERIFY(std::fabs(number(2) - 10) < 1e-12);
@@ -329,7 +288,7 @@ class SingleLayerCoilTest : public QObject, private WindowDriver<SingleLayerCoil
     QCOMPARE(texts(), QStringList(5, "0"));
     QVERIFY(yellowFields().isEmpty());
     QVERIFY(isNormal(6) && isNormal(7));
-    QCOMPARE(SingleLayerCoilWindow::state.SolvedField, 0);
+    QVERIFY(resultFields().isEmpty());
 
     // Nothing is solved any more: a click leaves the other fields alone.
     enter(5, "3");

@@ -1,5 +1,6 @@
 // The straight wire window: inductance, diameter or length from the other two, the solved field
 // reset at every answer, the labelled fields, the clicks, the clear and the overflow of a length.
+// The look it shares with every window is checked in the window catalogue test.
 
 #include <QLabel>
 #include <QLineEdit>
@@ -9,7 +10,6 @@
 #include "coils/StraightWireWindow.h"
 #include "framework/Colours.h"
 #include "framework/NumberInput.h"
-#include "framework/PictureBox.h"
 #include "support/TestSupport.h"
 #include "support/WindowDriver.h"
 
@@ -17,8 +17,7 @@ using namespace TestSupport;
 
 namespace {
 
-// 3E300 and 1E308 as the user types them.
-const QString k3E300 = "3" + QString(300, '0');
+// 1E308 as the user types it.
 const QString k1E308 = "1" + QString(308, '0');
 
 }  // namespace
@@ -30,23 +29,14 @@ class StraightWireTest : public QObject, private WindowDriver<StraightWireWindow
   // Fields J, D and L.
   StraightWireTest() : WindowDriver(3, QStringLiteral("LabeledEdit%1")) {}
 
- private:
-  int solvedField() const { return StraightWireWindow::state.SolvedField; }
-
  private Q_SLOTS:
   void init() { start(Boxes::NotCaught); }
 
   void cleanup() { finish(); }
 
-  void looksAsDesigned() {
-    QCOMPARE(window->windowTitle(), QString("Индуктивность провода"));
-    QCOMPARE(window->size(), QSize(289, 150));
-    QCOMPARE(window->minimumSize(), window->maximumSize());
-    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+  void captionsAsDesigned() {
     QCOMPARE(button(1)->text(), QString("Ответ"));
     QCOMPARE(button(2)->text(), QString("Очистить"));
-    QCOMPARE(window->focusWidget(), button(1));
-    QCOMPARE(tabOrder(button(1)), (QStringList{"LabeledEdit1", "LabeledEdit2", "LabeledEdit3", "Button2"}));
 
     // Each labelled field has its caption right above it, with the field as the label's buddy.
     const QStringList captions{"Длинна J (мм)", "Диаметр провода D (мм)", "Индуктивность L (мкГн)"};
@@ -56,33 +46,16 @@ class StraightWireTest : public QObject, private WindowDriver<StraightWireWindow
         if (label->buddy() == field(n)) caption = label;
       QVERIFY2(caption, qPrintable(field(n)->objectName()));
       QCOMPARE(caption->text(), captions[n - 1]);
-      QVERIFY(caption->fontMetrics().horizontalAdvance(caption->text()) <= caption->width());
       QCOMPARE(caption->x(), field(n)->x());
       QVERIFY(caption->geometry().bottom() < field(n)->y());
       QVERIFY(field(n)->y() - caption->geometry().bottom() <= 4);
       QCOMPARE(field(n)->text(), QString("0"));
     }
-
-    auto* picture = window->findChild<PictureBox*>("Image1");
-    QVERIFY(picture);
-    QCOMPARE(picture->resourceName(), QString("straight_wire"));
-    QVERIFY(PictureBox::PictureExists(picture->resourceName()));
-    QCOMPARE(picture->parentWidget()->objectName(), QString("Panel1"));
-    QVERIFY(picture->parentWidget()->contentsRect().contains(picture->geometry()));
-
-    const QList<QWidget*> controls = window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    for (QWidget* control : controls) {
-      QVERIFY2(window->rect().contains(control->geometry()), qPrintable(control->objectName()));
-      for (QWidget* other : controls)
-        if (other != control)
-          QVERIFY2(!control->geometry().intersects(other->geometry()),
-                   qPrintable(control->objectName() + " overlaps " + other->objectName()));
-    }
   }
 
-  // Results worked out apart with 90-digit arithmetic from the typed values as doubles, rounded to
-  // 15 digits; L = J (ln(4 J / D) - 1) / 5000. Close to J = e * D / 4 the stored 0.675
-  // (0.67500000000000004) shows in the last digit. Every row under both decimal separators.
+  // One row per sought field, and a negative result in exponent form, each under both decimal
+  // separators; the values of the formula are the core test's. Results worked out apart with 90-digit
+  // arithmetic from the typed values as doubles, rounded to 15 digits; L = J (ln(4 J / D) - 1) / 5000.
   void solvesTheZeroField_data() {
     QTest::addColumn<QChar>("separator");
     QTest::addColumn<QStringList>("inputs");
@@ -96,26 +69,10 @@ class StraightWireTest : public QObject, private WindowDriver<StraightWireWindow
       QString result;
     } rows[] = {
         {"L", {"100", "1", "0"}, 3, "0,0998292909421596"},
-        {"L from an emptied field", {"1000", "1", ""}, 3, "1,45880992802041"},
-        {"L of a short wire", {"2", "1", "0"}, 3, "0,000431776616671934"},
-        {"L of a thick wire", {"10", "3,6", "0"}, 3, "0,00281589121730374"},
         // A wire shorter than e * D / 4: negative, with its sign.
-        {"L negative", {"2", "10", "0"}, 3, "-0,000489257420525684"},
         {"L negative below 1E-4", {"0,5", "1", "0"}, 3, "-3,06852819440055E-5"},
-        {"L negative next to e * D / 4", {"0,675", "1", "0"}, 3, "-9,11010643611734E-7"},
-        {"D back from L", {"100", "0", "0,0998292909421596"}, 2, "1"},
         {"D", {"100", "0", "0,1"}, 2, "0,991500870666543"},
-        {"D of a long wire", {"1000", "0", "1"}, 2, "9,91500870666543"},
-        // Worked in doubles the exponential would give 2,85723250786157.
-        {"D in extended", {"121", "0", "0,1"}, 2, "2,85723250786156"},
-        // 4 e^-5001 is below the range of a double: an underflow, no error.
-        {"D underflows", {"1", "0", "1"}, 2, "0"},
-        {"J back from L", {"0", "1", "0,0998292909421596"}, 1, "100"},
         {"J", {"0", "1", "0,1"}, 1, "100,142443284139"},
-        {"J of a thin wire", {"0", "0,5", "1"}, 1, "660,313849366198"},
-        {"J of a long wire", {"0", "2", "1000"}, 1, "397281,1163751"},
-        {"J just above e * D / 4", {"0", "1", "0,000001"}, 1, "0,684552241380127"},
-        {"J of 2E301", {"0", "1", k3E300}, 1, "2,16065222058383E301"},
     };
     for (const QChar separator : {QChar(u','), QChar(u'.')})
       for (const auto& row : rows) {
@@ -138,7 +95,7 @@ class StraightWireTest : public QObject, private WindowDriver<StraightWireWindow
 
     QCOMPARE(field(solved)->text(), result);
     QCOMPARE(yellowFields(), QList<int>{solved});
-    QCOMPARE(solvedField(), solved);
+    QCOMPARE(resultFields(), QList<int>{solved});
     for (int n = 1; n <= 3; ++n)
       if (n != solved) QCOMPARE(field(n)->text(), inputs[n - 1].isEmpty() ? "0" : inputs[n - 1]);
   }
@@ -198,7 +155,7 @@ class StraightWireTest : public QObject, private WindowDriver<StraightWireWindow
       if (text.isEmpty()) text = "0";
     QCOMPARE(texts(), expected);
     QVERIFY(yellowFields().isEmpty());
-    QCOMPARE(solvedField(), 0);
+    QVERIFY(resultFields().isEmpty());
   }
 
   // Every answer first puts the solved field back to "0": a new J typed without any click (the
@@ -217,7 +174,7 @@ class StraightWireTest : public QObject, private WindowDriver<StraightWireWindow
     answer();
     QCOMPARE(texts(), (QStringList{"1000", "0", "0"}));
     QCOMPARE(yellowFields(), QList<int>{3});
-    QCOMPARE(solvedField(), 3);
+    QCOMPARE(resultFields(), QList<int>{3});
   }
 
   // A new window starts with nothing solved: the length the last window solved is an input now, and
@@ -230,7 +187,7 @@ class StraightWireTest : public QObject, private WindowDriver<StraightWireWindow
     open();
     QCOMPARE(texts(), QStringList(3, "0"));
     QVERIFY(yellowFields().isEmpty());
-    QCOMPARE(solvedField(), 0);
+    QVERIFY(resultFields().isEmpty());
 
     enter({"100", "0", "0,1"});
     clickField(3);
@@ -270,7 +227,7 @@ class StraightWireTest : public QObject, private WindowDriver<StraightWireWindow
     clear();
     QCOMPARE(texts(), QStringList(3, "0"));
     QVERIFY(yellowFields().isEmpty());
-    QCOMPARE(solvedField(), 0);
+    QVERIFY(resultFields().isEmpty());
 
     // Nothing is solved any more: L can be solved now, J stays an input.
     enter({"100", "1", "0"});
@@ -287,7 +244,7 @@ class StraightWireTest : public QObject, private WindowDriver<StraightWireWindow
     answer();
     QTRY_COMPARE(boxes.texts(), QStringList{"Floating point overflow."});
     QVERIFY(yellowFields().isEmpty());
-    QCOMPARE(solvedField(), 0);
+    QVERIFY(resultFields().isEmpty());
   }
 
   // A length beyond the range of a double is the overflow box; the field keeps its "0". The length
@@ -303,7 +260,7 @@ class StraightWireTest : public QObject, private WindowDriver<StraightWireWindow
     }
     QCOMPARE(field(1)->text(), QString("0"));
     QVERIFY(yellowFields().isEmpty());
-    QCOMPARE(solvedField(), 1);
+    QCOMPARE(resultFields(), QList<int>{1});
 
     enter({"100", "1", "0"});
     answer();

@@ -30,9 +30,6 @@ class InductorColourCodeTest : public QObject, private ColourCodeDriver<Inductor
   void cleanup() { finish(); }
 
   void opensAsDrawn() {
-    QCOMPARE(window->objectName(), QString("TForm13"));
-    QCOMPARE(window->windowTitle(), QString("Маркировка индуктивность"));
-    QCOMPARE(window->size(), QSize(590, 404));
     auto* pages = control<QTabWidget>("PageControl1");
     QCOMPARE(pages->currentIndex(), 0);
     QCOMPARE(pages->tabText(0), QString("Цвето маркировка -> Наминал"));
@@ -41,7 +38,6 @@ class InductorColourCodeTest : public QObject, private ColourCodeDriver<Inductor
     QCOMPARE(text("Label11"), QString("20%"));
     QCOMPARE(text("Label10"), QString());
     QCOMPARE(text("L4"), QString(" 4 Полоса "));
-    QCOMPARE(QApplication::focusWidget(), control("GroupBox2"));
     QCOMPARE(control("S36")->property("brushColor").value<QColor>(), QColor(151, 196, 255));
     QCOMPARE(control("S23")->property("brushColor").value<QColor>(), QColor(253, 151, 42));
     QCOMPARE(control("S412")->property("brushColor").value<QColor>(), QApplication::palette().color(QPalette::Button));

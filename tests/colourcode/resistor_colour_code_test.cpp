@@ -37,18 +37,11 @@ class ResistorColourCodeTest : public QObject, private ColourCodeDriver<Resistor
   void cleanup() { finish(); }
 
   void opensAsDrawn() {
-    QCOMPARE(window->objectName(), QString("TForm12"));
-    QCOMPARE(window->windowTitle(), QString("Маркировка резистора"));
-    QCOMPARE(window->size(), QSize(590, 408));
     auto* pages = control<QTabWidget>("PageControl1");
     QCOMPARE(pages->currentWidget()->objectName(), QString("TabSheet1"));
     QCOMPARE(pages->tabText(0), QString("Цвето маркировка -> Номинал"));
     QCOMPARE(pages->tabText(1), QString("Номинал -> Цвето маркировка"));
     QCOMPARE(pages->widget(1)->objectName(), QString("TabSheet2"));
-    for (int band = 1; band <= 6; ++band) {
-      auto* strip = control<PictureBox>(QStringLiteral("I%1").arg(band));
-      QCOMPARE(strip->size(), QSize(21, 182));
-    }
     QCOMPARE(strips(), QString("PIC29 PIC29 PIC29 PIC29 PIC29 PIC29"));
     QCOMPARE(text("L1"), QString(" 1 Полоса "));
     QCOMPARE(control<QPushButton>("Button1")->text(), QString("Очистить"));

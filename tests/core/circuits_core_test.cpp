@@ -52,6 +52,23 @@ class CircuitsCoreTest : public QObject {
     QTest::newRow("C for 5 MHz, 10 uH") << "0 10 5" << u"пФ мкГн мГц"_qs << 1 << "101,124" << "15";
     QTest::newRow("L for 5 MHz, 100 pF") << "100 0 5" << u"пФ мкГн мГц"_qs << 2 << "10,1124" << "15";
     QTest::newRow("blank C is zero") << "_ 10 5" << u"пФ мкГн мГц"_qs << 1 << "101,124" << "15";
+    QTest::newRow("F from nF and mH in kHz") << "2,2 0,47 0" << u"нФ мГн кГц"_qs << 3 << "156,364029957671"
+                                             << "479,649955429666";
+    QTest::newRow("C for 5000 kHz") << "0 10 5000" << u"пФ мкГн кГц"_qs << 1 << "101,124" << "15";
+    QTest::newRow("C below 1E-4") << "0 1 1000" << u"пФ Гн мГц"_qs << 1 << "2,5281E-8" << "0,075";
+    QTest::newRow("L from uF in kHz") << "1 0 2" << u"мкФ Гн кГц"_qs << 2 << "0,00632025" << "37500";
+    // These show in the last digit whether the arithmetic is extended; the gigahertz multiplier is
+    // the double nearest 0.001, and 159 and 300 times it are extended products too: in double
+    // arithmetic the last digit of F and of the quarter wave come out one lower.
+    QTest::newRow("F extended") << "1 12 0" << u"пФ мкГн мГц"_qs << 3 << "45,8993464005752" << "1,6340101958197";
+    QTest::newRow("F in GHz") << "22 35 0" << u"пФ мкГн гГц"_qs << 3 << "0,00572996226274376" << "13,0890914391619";
+    QTest::newRow("F in GHz, last digit") << "119 10 0" << u"пФ мкГн гГц"_qs << 3 << "0,00460917973343697"
+                                          << "16,2718757647739";
+    QTest::newRow("quarter wave in GHz, last digit") << "38 3 0" << u"пФ мкГн гГц"_qs << 3 << "0,0148917144041489"
+                                                     << "5,03635766605251";
+    QTest::newRow("quarter wave in GHz from nF and mH") << "614 68,887 0" << u"нФ мГн гГц"_qs << 3
+                                                        << "7,73115361894144E-7" << "97010,1018510988";
+    QTest::newRow("C for 0,015 GHz") << "0 12 0,015" << u"пФ мкГн гГц"_qs << 1 << "9,36333333333334" << "5";
   }
   void lcSolvesTheZeroField() {
     QFETCH(QString, fields);
@@ -135,12 +152,15 @@ class CircuitsCoreTest : public QObject {
         {"low Г F", Pass::Low, Shape::G, "100 10 0 0", lc, 3, "10,0658424208974"},
         {"low Г C in nF, mH, kHz", Pass::Low, Shape::G, "_ 2,2 15 0", lcKilo, 1, "204,689259883511"},
         {"low Т F in GHz", Pass::Low, Shape::T, "10 0,5 0 0", u"пФ мкГн гГц кОм"_qs, 3, "0,100658424208974"},
+        {"low Г C below 1E-4", Pass::Low, Shape::G, "0 1 1 0", u"пФ Гн гГц кОм"_qs, 1, "1,01321183642338E-7"},
         {"high Г C", Pass::High, Shape::G, "0 1 1 0", lc, 1, "6332,57397764611"},
         {"high Т C", Pass::High, Shape::T, "0 1 1 0", lc, 1, "12665,1479552922"},
         {"high Г L", Pass::High, Shape::G, "100 0 10 0", lc, 2, "0,633257397764611"},
         {"high П F", Pass::High, Shape::P, "100 10 0 0", lc, 3, "3,55881271708589"},
         {"high Т L in nF, mH, kHz", Pass::High, Shape::T, "4,7 0 90 0", lcKilo, 2, "0,332680534680647"},
         {"high Г F in nF, mH, kHz", Pass::High, Shape::G, "4,7 0,33 0 0", lcKilo, 3, "63,8975545000015"},
+        {"high Т F in GHz", Pass::High, Shape::T, "10 0,5 0 0", u"пФ мкГн гГц кОм"_qs, 3, "0,050329212104487"},
+        {"high Г C below 1E-4", Pass::High, Shape::G, "0 1 1 0", u"пФ Гн гГц кОм"_qs, 1, "6,33257397764611E-9"},
     };
     for (const auto& row : lcRows)
       QTest::newRow(row.name) << row.pass << Mode::LC << row.shape << row.fields << row.units << row.solved
@@ -302,11 +322,23 @@ class CircuitsCoreTest : public QObject {
                         << Markers(3, 0) << 0;
     QTest::newRow("C1 in uF from mH and Hz") << "0 1 1000 1 1 1" << u"мкФ мГн Гц пФ мкГн Гц"_qs << QList<int>{1}
                                              << QStringList{"50,6605918211689"} << Markers(1, 0) << 0;
+    QTest::newRow("C1 below 1E-4") << "0 1 1 1 1 1" << u"мкФ Гн мГц пФ мкГн мГц"_qs << QList<int>{1}
+                                   << QStringList{"5,06605918211689E-8"} << Markers(1, 0) << 0;
+    QTest::newRow("C1 in nF") << "0 2 7 1 1 1" << u"нФ мкГн мГц пФ мкГн мГц"_qs << QList<int>{1}
+                              << QStringList{"0,516944814501723"} << Markers(1, 0) << 0;
+    QTest::newRow("F1 back from that C1") << c1 + " 1 0 1 1 1" << base << QList<int>{3} << QStringList{"1"}
+                                          << Markers(3, 0) << 0;
+    QTest::newRow("L1 back from that C1") << c1 + " 0 1 1 1 1" << base << QList<int>{2} << QStringList{"1"}
+                                          << Markers(2, 0) << 0;
     QTest::newRow("C2") << "1 1 1 0 1 1" << base << QList<int>{4} << QStringList{c2} << Markers(0, 1) << 0;
     QTest::newRow("C2 in nF from mH and kHz") << "1 1 1 0 2,2 15" << kilo << QList<int>{4}
                                               << QStringList{"25,5861574854388"} << Markers(0, 1) << 0;
     QTest::newRow("L2") << "1 1 1 820 0 3,5" << base << QList<int>{5} << QStringList{"1,26084101097981"}
                         << Markers(0, 2) << 0;
+    QTest::newRow("F2 back from that C2") << "1 1 1 " + c2 + " 1 0" << base << QList<int>{6} << QStringList{"1"}
+                                          << Markers(0, 3) << 0;
+    QTest::newRow("L2 back from that C2") << "1 1 1 " + c2 + " 0 1" << base << QList<int>{5} << QStringList{"1"}
+                                          << Markers(0, 2) << 0;
     QTest::newRow("F2 in kHz") << "1 1 1 4,7 0,33 0" << kilo << QList<int>{6} << QStringList{"90,3647881763761"}
                                << Markers(0, 3) << 0;
     QTest::newRow("F2 in Hz from uF and H") << "1 1 1 1 1 0" << u"пФ мкГн Гц мкФ Гн Гц"_qs << QList<int>{6}

@@ -175,10 +175,18 @@ class CoilsCoreTest : public QObject {
     QTest::newRow("L") << 1 << "100 30 10 20" << "94,1176470588235";
     QTest::newRow("L, larger") << 1 << "250 40 20 30" << "978,260869565217";
     QTest::newRow("L, fractions") << 1 << "37 12,5 6 8" << "7,08567485822306";
+    // The mean diameter D and the form factor k are held as doubles between the steps, which shows
+    // in the last digit: exactly 85,631864983001457... and 10,582786218211648...
+    QTest::newRow("L, D a double") << 1 << "65 19,8 12,5 2" << "85,6318649830014";
+    QTest::newRow("L, k a double") << 1 << "27 44 19,1 36,6" << "10,5827862182117";
+    // Dв above Dн: k = 17/24 is still positive.
+    QTest::newRow("L, inner above outer") << 1 << "50 10 20 10" << "52,9411764705882";
     // Dв above Dн: k = -0.4, the inductance negative and shown so.
     QTest::newRow("negative L") << 1 << "10 1 9 1" << "-1,25";
     QTest::newRow("W") << 2 << "50 30 10 20" << "72,8868986855663";
     QTest::newRow("W, larger") << 2 << "1000 60 25 40" << "214,120879096486";
+    QTest::newRow("W, fractions") << 2 << "1 12,5 6 8" << "13,899882022296";
+    QTest::newRow("W, inner above outer") << 2 << "3 10 20 10" << "11,9023807142381";
   }
   void multiLayerComputes() {
     QFETCH(int, mode);
@@ -284,10 +292,23 @@ class CoilsCoreTest : public QObject {
     QTest::addColumn<double>("g");  // the kept ratio (Dн + Dв) / (Dн - Dв); 0 when no diameter is sought
     QTest::newRow("L") << "10 2000 20 10 5 0" << 6 << "133,333333333333" << 0.0;
     QTest::newRow("L, fractions") << "7,5 600 31,5 19 12,7 _" << 6 << "42,4381188118812" << 0.0;
+    QTest::newRow("L, small") << "3 1 2 1 1 0" << 6 << "0,0012" << 0.0;
+    // Exactly 4,619098674521354...: S and Δ are held as doubles; kept in extended precision they
+    // would round up the last digit.
+    QTest::newRow("L, S and Δ doubles") << "19 12 43 24,9 10 0" << 6 << "4,61909867452135" << 0.0;
     QTest::newRow("W") << "0 2000 20 10 5 100" << 1 << "8,66025403784439" << 0.0;
     QTest::newRow("M") << "10 0 20 10 5 100" << 2 << "1500" << 0.0;
     QTest::newRow("Dн, the rule not tested") << "10 2000 0 10 5 100" << 3 << "16,6666666666667" << 4.0;
+    // L typed back as 400/3 cut to fifteen digits: g lands just beside 3.
+    QTest::newRow("Dн, L of fifteen digits") << "10 2000 0 15 5 133,333333333333" << 3 << "29,9999999999999"
+                                             << 3.0000000000000075;
+    // Exactly 15,87377162938554...: g is held as a double before the diameter is formed from it.
+    QTest::newRow("Dн, g a double") << "33,1 6 0 8,8 32,5 24,5" << 3 << "15,8737716293856" << 3.4880644897959185;
+    // g = 0.5: the ring cannot have this inductance; the negative diameter is shown as it is.
+    QTest::newRow("Dн negative") << "10 20 0 10 5 8" << 3 << "-30" << 0.5;
     QTest::newRow("Dв") << "10 2000 20 0 5 100" << 4 << "12" << 4.0;
+    // g = 1: no hole at all.
+    QTest::newRow("Dв zero") << "10 25 20 0 10 10" << 4 << "0" << 1.0;
     QTest::newRow("H") << "10 2000 20 10 0 100" << 5 << "3,75" << 0.0;
   }
   void ferriteSolvesTheFirstZeroField() {
@@ -329,6 +350,8 @@ class CoilsCoreTest : public QObject {
     QCOMPARE(Steps(outcome), (QList<Solver::Step>{{Kind::Rule, FerriteRingCoil::kDiameterRule, 0}}));
     QCOMPARE(outcome.stop->input, int(FerriteRingCoil::kDn));
     QCOMPARE(ring.state.SolvedField, 0);
+    // What was read stays the calculator's, for the class: a window opened next starts from it.
+    QCOMPARE(ring.state.Dn, 10.0);
   }
 
   // The first zero field alone decides: a second zero stops it, whatever comes later.
@@ -448,15 +471,23 @@ class CoilsCoreTest : public QObject {
     QTest::addColumn<int>("solved");
     QTest::addColumn<QString>("result");
     QTest::newRow("L") << "100 1 0" << 3 << "0,0998292909421596";
+    QTest::newRow("L, blank") << "1000 1 _" << 3 << "1,45880992802041";
     QTest::newRow("L of a short wire") << "2 1 0" << 3 << "0,000431776616671934";
+    QTest::newRow("L of a thick wire") << "10 3,6 0" << 3 << "0,00281589121730374";
     // Shorter than e * D / 4: negative in this model, shown with its sign.
     QTest::newRow("L negative") << "2 10 0" << 3 << "-0,000489257420525684";
+    // Close to J = e * D / 4 the stored 0.675 (0.67500000000000004) shows in the last digit.
+    QTest::newRow("L negative next to e * D / 4") << "0,675 1 0" << 3 << "-9,11010643611734E-7";
     QTest::newRow("J") << "0 1 0,1" << 1 << "100,142443284139";
     QTest::newRow("J, blank") << "_ 1 0,1" << 1 << "100,142443284139";
+    QTest::newRow("J back from L") << "0 1 0,0998292909421596" << 1 << "100";
     QTest::newRow("J just above e * D / 4") << "0 1 0,000001" << 1 << "0,684552241380127";
     QTest::newRow("J of a thin wire") << "0 0,5 1" << 1 << "660,313849366198";
+    QTest::newRow("J of a long wire") << "0 2 1000" << 1 << "397281,1163751";
     QTest::newRow("J near the top of the range") << "0 1 3E300" << 1 << "2,16065222058383E301";
     QTest::newRow("D") << "100 0 0,1" << 2 << "0,991500870666543";
+    QTest::newRow("D back from L") << "100 0 0,0998292909421596" << 2 << "1";
+    QTest::newRow("D of a long wire") << "1000 0 1" << 2 << "9,91500870666543";
     // Worked in doubles the exponential would give 2,85723250786157.
     QTest::newRow("D in extended") << "121 0 0,1" << 2 << "2,85723250786156";
     // 4 e^-5001 is below the range of a double: an underflow, no error.

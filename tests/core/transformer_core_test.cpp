@@ -33,6 +33,13 @@ class TransformerCoreTest : public QObject {
     QTest::addColumn<QStringList>("results");  // W1 W2 d1 d2 P
     QTest::newRow("S = 5, 12 V at 1 A") << "2,5 2 220 12 1"
                                         << QStringList{"2200", "120", "0,147709789175199", "0,632455532033676", "12"};
+    // The primary current follows U1: half the voltage, twice the current, d1 times sqrt(2).
+    QTest::newRow("S = 5, 12 V at 1 A from 110 V")
+        << "2,5 2 110 12 1" << QStringList{"1100", "120", "0,208893187146837", "0,632455532033676", "12"};
+    QTest::newRow("S = 3, the turns keep their fraction")
+        << "1,5 2 220 12 1" << QStringList{"3666,66666666667", "200", "0,147709789175199", "0,632455532033676", "12"};
+    QTest::newRow("S = 20, a whole diameter")
+        << "4 5 220 24 2,5" << QStringList{"550", "60", "0,330289129537908", "1", "60"};
     QTest::newRow("S = 12, 9 V at 2 A from 230 V")
         << "3 4 230 9 2" << QStringList{"958,333333333333", "37,5", "0,176930347385877", "0,894427190999916", "18"};
     QTest::newRow("S = 3,96, 6,3 V at 0,3 A from 127 V")

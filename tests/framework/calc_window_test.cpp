@@ -1,5 +1,6 @@
-// The calculation-window base driven through real widgets: typing and the filter, clicks on fields,
-// the answer with its error boxes, clear, unit selectors and the decimal separator.
+// The calculation-window base driven through real widgets, on a toy calculator built with the solve
+// engine: typing and the filter, clicks on fields, the answer's steps with its error boxes, clear,
+// unit selectors and the decimal separator.
 
 #include <QClipboard>
 #include <QComboBox>
@@ -11,12 +12,15 @@
 #include <QPushButton>
 #include <QTest>
 #include <functional>
+#include <vector>
 
-#include "framework/CalcWindow.h"
 #include "core/CheckedMath.h"
+#include "core/NumberText.h"
+#include "core/Solver.h"
+#include "core/Units.h"
+#include "framework/CalcWindow.h"
 #include "framework/Colours.h"
 #include "framework/NumberInput.h"
-#include "framework/UnitSelector.h"
 #include "support/CaretKeystrokes.h"
 #include "support/TestSupport.h"
 
@@ -24,18 +28,47 @@ using namespace TestSupport;
 
 namespace {
 
-// A toy window: c = m / (a - b) between three fields, m the unit picked beside them.
-class ToyWindow : public CalcWindow {
+// A toy calculator: c = m / (a - b) between three fields, m the unit picked beside them, each unknown
+// from the other two and the first zero field alone deciding.
+class Toy {
  public:
   struct State {
     double A = 0, B = 0, C = 0;
-    int Multiplier = 0;
+    int Multiplier = 0;  // "мм" 1, "м" 1000
     int SolvedField = 0;
   };
-  static State state;
-  static void ResetState() { state = State(); }
+  State state;
 
-  ToyWindow() : CalcWindow(state.SolvedField) {
+  Solver::Outcome Answer(Solver::Entry entry) {
+    return Solver::Run([&](Solver::Outcome& outcome) {
+      Solver::BlankFieldsToZero(entry, outcome);
+      Units::ReadMultiplier(kLengths, Solver::UnitText(entry, 0), 1, 3, state.Multiplier);
+      state.A = Solver::Read(entry, 1);
+      state.B = Solver::Read(entry, 2);
+      state.C = Solver::Read(entry, 3);
+      Solver::Solve(state, kRows, state.SolvedField, outcome, Solver::Choice::FirstZero);
+    });
+  }
+
+ private:
+  static constexpr Units::Unit kLengths[] = {{u"мм", -3, u"мм"}, {u"м", 0, u"м"}};
+  static long double FindA(State& s) { return s.B + Checked::Div(s.Multiplier, s.C); }
+  static long double FindB(State& s) { return s.A - Checked::Div(s.Multiplier, s.C); }
+  static long double FindC(State& s) {
+    const long double a = s.A, b = s.B;
+    return Checked::Div(s.Multiplier, a - b);
+  }
+  static inline const std::vector<Solver::Row<State>> kRows = {
+      {{{1, &State::A, FindA}}, {{2, &State::B, Solver::Need::NonZero}, {3, &State::C, Solver::Need::NonZero}}},
+      {{{2, &State::B, FindB}}, {{3, &State::C, Solver::Need::NonZero}}},
+      {{{3, &State::C, FindC}}, {}},
+  };
+};
+
+// The toy's window; the calculator is the test's, and outlives the window as a class's would.
+class ToyWindow : public CalcWindow {
+ public:
+  explicit ToyWindow(Toy& toy) : CalcWindow(toy.state.SolvedField), toy_(toy) {
     for (int k = 1; k <= 3; ++k) {
       auto* edit = new QLineEdit(QStringLiteral("0"), this);
       edit->setObjectName(QStringLiteral("Edit%1").arg(k));
@@ -62,33 +95,11 @@ class ToyWindow : public CalcWindow {
   QPushButton* clear;
 
  protected:
-  void Answer() override {
-    static constexpr UnitSelector::Unit<int> units[] = {{u"мм", 1}, {u"м", 1000}};
-    BlankFieldsToZero();
-    UnitSelector::Read(selector, units, state.Multiplier);
-    state.A = Value(field(1));
-    state.B = Value(field(2));
-    state.C = Value(field(3));
-    const long double m = state.Multiplier, a = state.A, b = state.B, c = state.C;
-    if (a == 0) {
-      if (b == 0 || c == 0) return;
-      SolvedField() = 1;
-      state.A = Checked::Store(b + Checked::Div(m, c));
-      ShowResult(field(1), state.A);
-    } else if (b == 0) {
-      if (c == 0) return;
-      SolvedField() = 2;
-      state.B = Checked::Store(a - Checked::Div(m, c));
-      ShowResult(field(2), state.B);
-    } else if (c == 0) {
-      SolvedField() = 3;
-      state.C = Checked::Store(Checked::Div(m, a - b));
-      ShowResult(field(3), state.C);
-    }
-  }
-};
+  void Answer() override { ShowOutcome(toy_.Answer(ReadEntry())); }
 
-ToyWindow::State ToyWindow::state;
+ private:
+  Toy& toy_;
+};
 
 bool isYellow(const QLineEdit* field) { return Colours::FieldColourOf(field) == Colours::Field::Yellow; }
 
@@ -98,9 +109,12 @@ class CalcWindowTest : public QObject {
   Q_OBJECT
 
  private:
+  Toy toy;
   ToyWindow* window = nullptr;
 
   QLineEdit* field(int k) const { return window->field(k); }
+  // The fields that a click elsewhere gives back: the solved field of the last answer.
+  QList<int> resultFields() const { return ResultFields({field(1), field(2), field(3)}); }
   QStringList texts() const { return {field(1)->text(), field(2)->text(), field(3)->text()}; }
   // Presses "Ответ"; an error box would fail the test instead of blocking it.
   void pressAnswer() {
@@ -118,7 +132,7 @@ class CalcWindowTest : public QObject {
   }
 
   void openWindow() {
-    window = new ToyWindow();
+    window = new ToyWindow(toy);
     window->show();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
@@ -130,7 +144,7 @@ class CalcWindowTest : public QObject {
   void init() {
     NumberInput::AutoErase = false;
     NumberInput::SetDecimalSeparator(u',');
-    ToyWindow::ResetState();
+    toy = Toy{};  // as at program start
     openWindow();
   }
 
@@ -166,8 +180,8 @@ class CalcWindowTest : public QObject {
     Pick(window->selector, unit);
     pressAnswer();
     QCOMPARE(texts(), shown);
-    QCOMPARE(ToyWindow::state.SolvedField, solved);
     for (int k = 1; k <= 3; ++k) QCOMPARE(isYellow(field(k)), k == solved);
+    QCOMPARE(resultFields(), solved ? QList<int>{solved} : QList<int>{});
   }
 
   // Texts that handlers write are not filtered: a result in exponent form keeps its "E" and sign,
@@ -184,7 +198,7 @@ class CalcWindowTest : public QObject {
     Erase(field(1));  // no click: the result in field 3 stays
     pressAnswer();
     QCOMPARE(texts(), (QStringList{"5000000", "1", "2,00000040000008E-7"}));
-    QCOMPARE(ToyWindow::state.SolvedField, 1);
+    QCOMPARE(resultFields(), QList<int>{1});
   }
 
   // A paste over the whole text (or into an empty field) of a number in the result form with an
@@ -265,7 +279,9 @@ class CalcWindowTest : public QObject {
     field(2)->selectAll();
     QTest::keyClick(field(2), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(field(2)->text(), QString("2,00000040000008E-7"));
-    QVERIFY(NumberInput::TextToNumber(field(2)->text()) == 2.00000040000008E-7L);
+    const NumberText::Parsed pasted = NumberText::Parse(field(2)->text().toStdU16String(), u',');
+    QCOMPARE(pasted.status, NumberText::Parsed::Status::Ok);
+    QVERIFY(pasted.value == 2.00000040000008E-7L);
   }
 
   void clicks_data() {
@@ -291,7 +307,7 @@ class CalcWindowTest : public QObject {
     Click(field(1));
     QCOMPARE(texts(), (QStringList{autoErase ? "" : "3", "1", "0"}));
     QVERIFY(isYellow(field(3)));
-    QCOMPARE(ToyWindow::state.SolvedField, 3);
+    QCOMPARE(resultFields(), QList<int>{3});
 
     // Auto-erase empties the field at every click, even one meant to move the caret in it.
     enter(field(1), "5");
@@ -310,7 +326,7 @@ class CalcWindowTest : public QObject {
     pressAnswer();
     Click(window->clear);
     QCOMPARE(texts(), (QStringList{"0", "0", "0"}));
-    QCOMPARE(ToyWindow::state.SolvedField, 0);
+    QVERIFY(resultFields().isEmpty());
     for (int k = 1; k <= 3; ++k) QVERIFY(!isYellow(field(k)));
   }
 
@@ -321,14 +337,14 @@ class CalcWindowTest : public QObject {
     enter(field(2), "1");
     Pick(window->selector, "м");
     pressAnswer();
-    QCOMPARE(ToyWindow::state.SolvedField, 3);
+    QCOMPARE(resultFields(), QList<int>{3});
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     openWindow();
     QCOMPARE(texts(), (QStringList{"0", "0", "0"}));
-    QCOMPARE(ToyWindow::state.SolvedField, 0);
-    QCOMPARE(ToyWindow::state.A, 3.0);
-    QCOMPARE(ToyWindow::state.Multiplier, 1000);
+    QVERIFY(resultFields().isEmpty());
+    QCOMPARE(toy.state.A, 3.0);
+    QCOMPARE(toy.state.Multiplier, 1000);
     enter(field(3), "7");
     Click(field(1));
     QCOMPARE(field(3)->text(), QString("7"));

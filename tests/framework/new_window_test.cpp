@@ -21,6 +21,7 @@
 #include "resistance/OhmsLawWindow.h"
 #include "resistance/ParallelResistorsWindow.h"
 #include "shell/MainWindow.h"
+#include "shell/WindowCatalogue.h"
 #include "support/TestSupport.h"
 #include "support/WindowDriver.h"
 
@@ -30,8 +31,7 @@ namespace {
 
 struct Row {
   const char* name;
-  const char* menuItem;
-  const char* form;
+  const char* form;  // the catalogue row, which names the menu item
   void (*resetState)();
   QString fieldName;   // objectName of field n, with %1 for n
   QStringList first;   // typed into fields 1, 2, ... before the first answer, with ","
@@ -46,25 +46,25 @@ const QString kC1 = QStringLiteral("50660,5918211689"), kC2 = QStringLiteral("12
 
 // Worked out apart (python3); the second entries are rows of each window's own tests.
 const Row kRows[] = {
-    {"LC circuit", "N7", "TForm2", &LcCircuitWindow::ResetState, kEdit, {"100", "10", "0"}, {"0", "10", "5"},
+    {"LC circuit", "TForm2", &LcCircuitWindow::ResetState, kEdit, {"100", "10", "0"}, {"0", "10", "5"},
      {"101,124", "10", "5"}, {1}},
-    {"band filter", "N18", "TForm8", &BandFilterWindow::ResetState, kEdit, {"0", "1", "1", kC2, "1", "0"},
+    {"band filter", "TForm8", &BandFilterWindow::ResetState, kEdit, {"0", "1", "1", kC2, "1", "0"},
      {kC1, "1", "0", kC2, "0", "1"}, {kC1, "1", "1", kC2, "1", "1"}, {3, 5}},
-    {"low-pass", "N9", "TForm6", &LowPassFilterWindow::ResetState, kEdit, {"0", "1", "1"}, {"1", "1", "0"},
+    {"low-pass", "TForm6", &LowPassFilterWindow::ResetState, kEdit, {"0", "1", "1"}, {"1", "1", "0"},
      {"1", "1", "318,309886183791"}, {3}},
-    {"high-pass", "N10", "TForm7", &HighPassFilterWindow::ResetState, kEdit, {"0", "1", "1"}, {"1", "1", "0"},
+    {"high-pass", "TForm7", &HighPassFilterWindow::ResetState, kEdit, {"0", "1", "1"}, {"1", "1", "0"},
      {"1", "1", "79,5774715459477"}, {3}},
-    {"single-layer coil", "N11", "TForm3", &SingleLayerCoilWindow::ResetState, kEdit, {"10", "10", "1", "10", "0"},
+    {"single-layer coil", "TForm3", &SingleLayerCoilWindow::ResetState, kEdit, {"10", "10", "1", "10", "0"},
      {"10", "0", "1", "10", "0,8"}, {"10", "9,9715716062461", "1", "10", "0,8"}, {2}},
-    {"ferrite ring", "N16", "TForm5", &FerriteRingCoilWindow::ResetState, kEdit, {"10", "2000", "20", "10", "5", "0"},
+    {"ferrite ring", "TForm5", &FerriteRingCoilWindow::ResetState, kEdit, {"10", "2000", "20", "10", "5", "0"},
      {"10", "0", "20", "10", "5", "100"}, {"10", "1500", "20", "10", "5", "100"}, {2}},
-    {"straight wire", "N28", "TForm17", &StraightWireWindow::ResetState, QStringLiteral("LabeledEdit%1"),
+    {"straight wire", "TForm17", &StraightWireWindow::ResetState, QStringLiteral("LabeledEdit%1"),
      {"100", "1", "0"}, {"100", "0", "0,1"}, {"100", "0,991500870666543", "0,1"}, {2}},
-    {"Ohm's law", "N24", "TForm15", &OhmsLawWindow::ResetState, kEdit, {"12", "0", "0", "24"}, {"0", "2", "6", "0"},
+    {"Ohm's law", "TForm15", &OhmsLawWindow::ResetState, kEdit, {"12", "0", "0", "24"}, {"0", "2", "6", "0"},
      {"12", "2", "6", "24"}, {1, 4}},
-    {"parallel resistors", "R1R21", "TForm10", &ParallelResistorsWindow::ResetState, kEdit, {"1", "1", "0"},
+    {"parallel resistors", "TForm10", &ParallelResistorsWindow::ResetState, kEdit, {"1", "1", "0"},
      {"0", "1", "0,4"}, {"0,666666666666667", "1", "0,4"}, {1}},
-    {"dropping resistor", "N20", "TForm11", &DroppingResistorWindow::ResetState, kEdit, {"12", "5", "0,1", "0"},
+    {"dropping resistor", "TForm11", &DroppingResistorWindow::ResetState, kEdit, {"12", "5", "0,1", "0"},
      {"0", "5", "0,1", "70"}, {"12", "5", "0,1", "70"}, {1}},
 };
 
@@ -78,7 +78,9 @@ class NewWindowTest : public QObject {
   QString fieldName;
 
   void open(MainWindow& main, const Row& row) {
-    main.findChild<QAction*>(row.menuItem)->trigger();
+    const WindowCatalogue::Window* entry = WindowCatalogue::Find(row.form);
+    QVERIFY(entry && entry->menuItem);
+    main.findChild<QAction*>(entry->menuItem)->trigger();
     window = TopLevel(row.form);
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));

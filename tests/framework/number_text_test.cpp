@@ -1,12 +1,15 @@
 // Number texts without any window: the typing filter, reading texts as numbers, the result format and
-// the checked arithmetic whose errors end an answer.
+// the checked arithmetic whose errors end an answer, and the field-facing wrappers with the separator
+// in use.
 
+#include <QLineEdit>
 #include <QTest>
 #include <cfloat>
 #include <functional>
 
 #include "core/CheckedMath.h"
 #include "core/NumberText.h"
+#include "core/Solver.h"
 #include "framework/NumberInput.h"
 
 Q_DECLARE_METATYPE(long double)
@@ -302,35 +305,52 @@ class NumberTextTest : public QObject {
     if (!*c.error) QVERIFY2(result == c.value, qPrintable(describe(result)));
   }
 
-  // The field-facing wrappers follow the separator in use.
-  void proFunUsesCurrentSeparator() {
+  // The field-facing wrappers follow the separator in use: one filter pass, the filter after a user
+  // edit and the result format.
+  void fieldsFollowTheCurrentSeparator() {
+    QLineEdit field;
     NumberInput::SetDecimalSeparator(u'.');
     QCOMPARE(NumberInput::FilterNumberText("a,5"), QString(".5"));
-    QCOMPARE(NumberInput::FilteredFieldText("a,5"), QString("0.5"));
+    field.setText("a,5");
+    NumberInput::FilterFieldEdit(&field);
+    QCOMPARE(field.text(), QString("0.5"));
     QCOMPARE(NumberInput::NumberToText(1.25e-5), QString("1.25E-5"));
-    QVERIFY(NumberInput::TextToNumber("1.5") == 1.5L);
-    QCOMPARE(errorOf([] { NumberInput::TextToNumber("1,5"); }), QString("'1,5' is not a valid floating point value."));
 
     NumberInput::SetDecimalSeparator(u',');
-    QCOMPARE(NumberInput::FilteredFieldText("1.5"), QString("1,5"));
+    field.setText("1.5");
+    NumberInput::FilterFieldEdit(&field);
+    QCOMPARE(field.text(), QString("1,5"));
     QCOMPARE(NumberInput::NumberToText(2.5), QString("2,5"));
-    QVERIFY(NumberInput::TextToNumber("2,5") == 2.5L);
-    QCOMPARE(errorOf([] { NumberInput::TextToNumber("1.5"); }), QString("'1.5' is not a valid floating point value."));
   }
 
-  void proFunConversionErrors_data() {
+  // A calculator reads a field's text with the entry's separator, as a stored double; a text that is
+  // no number is the error that the box shows.
+  void entryReadsWithItsSeparator() {
+    QVERIFY(Solver::Read(entry(u"1.5", u'.'), 1) == 1.5);
+    QCOMPARE(errorOf([] { Solver::Read(entry(u"1,5", u'.'), 1); }),
+             QString("'1,5' is not a valid floating point value."));
+    QVERIFY(Solver::Read(entry(u"2,5", u','), 1) == 2.5);
+    QCOMPARE(errorOf([] { Solver::Read(entry(u"1.5", u','), 1); }),
+             QString("'1.5' is not a valid floating point value."));
+  }
+
+  void entryReadErrors_data() {
     QTest::addColumn<QString>("text");
     QTest::newRow("beyond extended") << "1E5000";
     QTest::newRow("empty") << "";
     QTest::newRow("cyrillic") << "пять";
   }
 
-  void proFunConversionErrors() {
+  void entryReadErrors() {
     QFETCH(QString, text);
-    QCOMPARE(errorOf([&] { NumberInput::TextToNumber(text); }), "'" + text + "' is not a valid floating point value.");
+    QCOMPARE(errorOf([&] { Solver::Read(entry(u16(text), u','), 1); }),
+             "'" + text + "' is not a valid floating point value.");
   }
 
  private:
+  // One field's text, written with `separator`.
+  static Solver::Entry entry(const std::u16string& text, char16_t separator) { return {{text}, {}, separator}; }
+
   struct CheckedRow {
     const char* name;
     std::function<long double()> computation;

@@ -1,5 +1,6 @@
-// The dropping resistor window: each of Uвх, Uвых, I and Rд from the other three, the power panel,
-// the red input voltage below the output, the errors, clicks and clear.
+// The dropping resistor window: its captions, each of Uвх, Uвых, I and Rд from the other three, the
+// power panel, the red input voltage below the output, the errors, clicks and clear. The look it
+// shares with every window is checked in the window catalogue test.
 
 #include <QFrame>
 #include <QLabel>
@@ -10,7 +11,6 @@
 
 #include "framework/Colours.h"
 #include "framework/NumberInput.h"
-#include "framework/PictureBox.h"
 #include "resistance/DroppingResistorWindow.h"
 #include "support/TestSupport.h"
 #include "support/WindowDriver.h"
@@ -34,19 +34,7 @@ class DroppingResistorTest : public QObject, private WindowDriver<DroppingResist
 
   void cleanup() { finish(); }
 
-  void looksAsDesigned() {
-    QCOMPARE(window->objectName(), QString("TForm11"));
-    QCOMPARE(window->windowTitle(), QString("Добавочное сопротивление"));
-    QCOMPARE(window->size(), QSize(298, 221));
-    QCOMPARE(window->minimumSize(), window->maximumSize());
-    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
-    // Tab runs from "Ответ" through the fields to "Очистить"; the picture panel takes no focus.
-    QCOMPARE(window->focusWidget(), control("Button1"));
-    QStringList order;
-    for (QWidget* w = control("Button1")->nextInFocusChain(); w != control("Button1"); w = w->nextInFocusChain())
-      if (w->focusPolicy() & Qt::TabFocus) order << w->objectName();
-    QCOMPARE(order, (QStringList{"Edit1", "Edit2", "Edit3", "Edit4", "Button2"}));
-
+  void captionsAsDesigned() {
     const QList<QPair<QString, QString>> captions{
         {"Label1", "Входное Uвх. (В)"},
         {"Label2", "Выходное Uвых. (В)"},
@@ -57,32 +45,17 @@ class DroppingResistorTest : public QObject, private WindowDriver<DroppingResist
         {"Button1", "Ответ"},
         {"Button2", "Очистить"},
         {"Edit1", "0"}, {"Edit2", "0"}, {"Edit3", "0"}, {"Edit4", "0"}};
-    for (const auto& [name, caption] : captions) {
-      QWidget* widget = control(name);
-      QCOMPARE(widget->property("text").toString(), caption);
-      QVERIFY2(widget->fontMetrics().horizontalAdvance(caption) <= widget->width(), qPrintable(name));
-    }
+    for (const auto& [name, caption] : captions) QCOMPARE(control(name)->property("text").toString(), caption);
 
     // The power shows as the caption of a sunken panel.
     auto* power = control<QLabel>("Panel1");
     QCOMPARE(power->frameShape(), QFrame::Panel);
     QCOMPARE(power->frameShadow(), QFrame::Sunken);
-
-    auto* picture = control<PictureBox>("Image1");
-    QCOMPARE(picture->parentWidget(), control("Panel2"));
-    QCOMPARE(picture->resourceName(), QString("dropping_resistor"));
-    QVERIFY(PictureBox::PictureExists(picture->resourceName()));
-
-    const QList<QWidget*> controls = window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    for (QWidget* a : controls) {
-      QVERIFY2(window->rect().contains(a->geometry()), qPrintable(a->objectName()));
-      for (QWidget* b : controls)
-        QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
-                 qPrintable(a->objectName() + " overlaps " + b->objectName()));
-    }
   }
 
-  // Expected texts worked out by hand from the typed doubles, rounded to 15 digits.
+  // One row per sought field, the power alone, a blank and a point typed; the values of the formulas
+  // are the core test's. Expected texts worked out by hand from the typed doubles, rounded to 15
+  // digits.
   void answerSolvesTheZeroField_data() {
     QTest::addColumn<QStringList>("typed");  // Uвх, Uвых, I, Rд
     QTest::addColumn<int>("solved");         // 0: all four typed
@@ -96,14 +69,6 @@ class DroppingResistorTest : public QObject, private WindowDriver<DroppingResist
     QTest::newRow("all four typed: the power only") << QStringList{"12", "5", "0,1", "70"} << 0 << "" << "W = 0,7";
     QTest::newRow("Uвх from an emptied field") << QStringList{"", "3,3", "0,015", "120"} << 1 << "5,1" << "W = 0,027";
     QTest::newRow("Rд typed with a point") << QStringList{"9", "3.3", "0.02", "0"} << 4 << "285" << "W = 0,114";
-    QTest::newRow("Rд with fifteen digits") << QStringList{"10", "1", "0,7", "0"} << 4 << "12,8571428571429"
-                                            << "W = 6,3";
-    QTest::newRow("I below 1E-4") << QStringList{"5,00001", "5", "0", "100"} << 3 << "9,99999999962142E-8"
-                                  << "W = 9,99999999924285E-13";
-    // No range test: I x Rд above Uвх gives a negative output, equal voltages a zero I or Rд.
-    QTest::newRow("negative Uвых") << QStringList{"12", "0", "1", "20"} << 2 << "-8" << "W = 20";
-    QTest::newRow("equal voltages, I") << QStringList{"5", "5", "0", "10"} << 3 << "0" << "W = 0";
-    QTest::newRow("equal voltages, Rд") << QStringList{"5", "5", "2", "0"} << 4 << "0" << "W = 0";
   }
 
   void answerSolvesTheZeroField() {
@@ -118,7 +83,7 @@ class DroppingResistorTest : public QObject, private WindowDriver<DroppingResist
     if (solved) shown[solved - 1] = result;
     QCOMPARE(texts(), shown);
     QCOMPARE(yellowFields(), solved ? QList<int>{solved} : QList<int>{});
-    QCOMPARE(DroppingResistorWindow::state.SolvedField, solved);
+    QCOMPARE(resultFields(), solved ? QList<int>{solved} : QList<int>{});
     QCOMPARE(panel(), power);
   }
 
@@ -143,7 +108,7 @@ class DroppingResistorTest : public QObject, private WindowDriver<DroppingResist
     answer();
     QCOMPARE(texts(), shown);
     QVERIFY(yellowFields().isEmpty());
-    QCOMPARE(DroppingResistorWindow::state.SolvedField, 0);
+    QVERIFY(resultFields().isEmpty());
     QCOMPARE(panel(), QString("W = 0,7"));
   }
 
@@ -184,7 +149,7 @@ class DroppingResistorTest : public QObject, private WindowDriver<DroppingResist
     QCOMPARE(colour(1), Colours::Field::Window);
     QCOMPARE(texts(), (QStringList{"15", "12", "0", "0"}));
     QVERIFY(yellowFields().isEmpty());
-    QCOMPARE(DroppingResistorWindow::state.SolvedField, 0);
+    QVERIFY(resultFields().isEmpty());
     QCOMPARE(panel(), QString("W ="));
   }
 
@@ -193,12 +158,12 @@ class DroppingResistorTest : public QObject, private WindowDriver<DroppingResist
   void reopenedWindowStartsWithNothingSolved() {
     enter({"12", "5", "0,1", "0"});
     answer();
-    QCOMPARE(DroppingResistorWindow::state.SolvedField, 4);
+    QCOMPARE(resultFields(), QList<int>{4});
     reopen();
     QCOMPARE(texts(), (QStringList{"0", "0", "0", "0"}));
     QVERIFY(yellowFields().isEmpty());
     QCOMPARE(panel(), QString("W ="));
-    QCOMPARE(DroppingResistorWindow::state.SolvedField, 0);
+    QVERIFY(resultFields().isEmpty());
 
     NumberInput::AutoErase = true;
     Type(field(4), "70");  // reached with the keyboard, no click
@@ -233,7 +198,7 @@ class DroppingResistorTest : public QObject, private WindowDriver<DroppingResist
     QCOMPARE(field(2)->text(), QString());
     QCOMPARE(field(4)->text(), QString("0"));
     QCOMPARE(colour(4), Colours::Field::Yellow);
-    QCOMPARE(DroppingResistorWindow::state.SolvedField, 4);
+    QCOMPARE(resultFields(), QList<int>{4});
   }
 
   // A result beyond the double range ends the answer with the box; what was written before stays.

@@ -1,8 +1,8 @@
-// The Ohm's law window: two of voltage, current, resistance and power from the other two, the pair of
-// solved fields and its clicks, the overflow box and the clear.
+// The Ohm's law window: its captions, two of voltage, current, resistance and power from the other
+// two, the pair of solved fields and its clicks, the overflow box and the clear. The look it shares
+// with every window is checked in the window catalogue test.
 
 #include <QAction>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,15 +11,12 @@
 
 #include "framework/Colours.h"
 #include "framework/NumberInput.h"
-#include "framework/PictureBox.h"
 #include "resistance/OhmsLawWindow.h"
 #include "shell/MainWindow.h"
 #include "support/TestSupport.h"
 #include "support/WindowDriver.h"
 
 using namespace TestSupport;
-
-using Pair = QPair<int, int>;
 
 class OhmsLawTest : public QObject, private WindowDriver<OhmsLawWindow> {
   Q_OBJECT
@@ -29,14 +26,12 @@ class OhmsLawTest : public QObject, private WindowDriver<OhmsLawWindow> {
   OhmsLawTest() : WindowDriver(4) {}
 
  private:
-  static Pair pair() { return {OhmsLawWindow::state.SolvedField, OhmsLawWindow::state.SecondSolvedField}; }
-
   // 2 A through 6 Ohm: V = 12 in field 1 and W = 24 in field 4.
   void solveVoltageAndPower() {
     enter({"0", "2", "6", "0"});
     answer();
     QCOMPARE(texts(), QStringList({"12", "2", "6", "24"}));
-    QCOMPARE(pair(), Pair(1, 4));
+    QCOMPARE(resultFields(), (QList<int>{1, 4}));
   }
 
  private Q_SLOTS:
@@ -44,13 +39,7 @@ class OhmsLawTest : public QObject, private WindowDriver<OhmsLawWindow> {
 
   void cleanup() { finish(); }
 
-  void looksAsDesigned() {
-    QCOMPARE(window->objectName(), QString("TForm15"));
-    QCOMPARE(window->windowTitle(), QString("Закон Ома"));
-    QCOMPARE(window->size(), QSize(324, 172));
-    QCOMPARE(window->minimumSize(), window->maximumSize());
-    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
-
+  void captionsAsDesigned() {
     const QStringList captions{"Вольт V", "Ампер A", "Ом Rн", "Мощность W"};
     const QStringList hints{"Напряжение", "Ток", "Сопротивление нагрузки", "Потребляемая мощность"};
     for (int k = 1; k <= 4; ++k) {
@@ -65,23 +54,6 @@ class OhmsLawTest : public QObject, private WindowDriver<OhmsLawWindow> {
     }
     QCOMPARE(control<QPushButton>("Button1")->text(), QString("Ответ"));
     QCOMPARE(control<QPushButton>("Button2")->text(), QString("Очистить"));
-
-    auto* picture = control<PictureBox>("Image1");
-    QCOMPARE(picture->parentWidget(), control<QFrame>("Panel1"));
-    QCOMPARE(picture->resourceName(), QString("ohms_law"));
-    QVERIFY(PictureBox::PictureExists(picture->resourceName()));
-
-    // Every control inside the window, none over another, every caption fits.
-    const QList<QWidget*> controls = window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    for (QWidget* a : controls) {
-      QVERIFY2(window->rect().contains(a->geometry()), qPrintable(a->objectName()));
-      for (QWidget* b : controls)
-        QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
-                 qPrintable(a->objectName() + " overlaps " + b->objectName()));
-      const QString text = a->property("text").toString();
-      if (qobject_cast<QLabel*>(a) || qobject_cast<QPushButton*>(a))
-        QVERIFY2(a->fontMetrics().horizontalAdvance(text) < a->width(), qPrintable(text));
-    }
   }
 
   void opensFromTheMenu() {
@@ -93,45 +65,38 @@ class OhmsLawTest : public QObject, private WindowDriver<OhmsLawWindow> {
     QVERIFY(qobject_cast<OhmsLawWindow*>(opened));
   }
 
-  // Two fields at zero, the other two typed: both zero fields are computed, the first of the pair
-  // first. Results worked out by hand and with python3.
+  // Two fields at zero, the other two typed: both zero fields are computed, one row per pair; the
+  // values and which of the pair comes first are the core test's. Results worked out by hand.
   void answerSolvesTheTwoZeroFields_data() {
     QTest::addColumn<QStringList>("typed");  // V, I, R, W; "" leaves the field blank
     QTest::addColumn<QStringList>("shown");
-    QTest::addColumn<Pair>("solved");
+    QTest::addColumn<QList<int>>("solved");
 
-    QTest::newRow("V, W from I, R") << QStringList{"0", "2", "6", "0"} << QStringList{"12", "2", "6", "24"} << Pair(1, 4);
-    QTest::newRow("V, W fractional") << QStringList{"0", "0,3", "47", "0"} << QStringList{"14,1", "0,3", "47", "4,23"}
-                                     << Pair(1, 4);
-    QTest::newRow("V, R from I, W") << QStringList{"0", "2", "0", "24"} << QStringList{"12", "2", "6", "24"} << Pair(1, 3);
-    QTest::newRow("V, R fractional") << QStringList{"0", "0,3", "0", "1,5"}
-                                     << QStringList{"5", "0,3", "16,6666666666667", "1,5"} << Pair(1, 3);
+    QTest::newRow("V, W from I, R") << QStringList{"0", "2", "6", "0"} << QStringList{"12", "2", "6", "24"}
+                                    << QList<int>{1, 4};
+    QTest::newRow("V, R from I, W") << QStringList{"0", "2", "0", "24"} << QStringList{"12", "2", "6", "24"}
+                                    << QList<int>{1, 3};
     QTest::newRow("V, I from R, W") << QStringList{"0", "0", "100", "1"} << QStringList{"10", "0,1", "100", "1"}
-                                    << Pair(1, 2);
-    QTest::newRow("V, I as roots") << QStringList{"0", "0", "3", "2"}
-                                   << QStringList{"2,44948974278318", "0,816496580927726", "3", "2"} << Pair(1, 2);
-    QTest::newRow("I, W from V, R") << QStringList{"12", "0", "6", "0"} << QStringList{"12", "2", "6", "24"} << Pair(2, 4);
-    QTest::newRow("I, W fractional") << QStringList{"230", "0", "47", "0"}
-                                     << QStringList{"230", "4,8936170212766", "47", "1125,53191489362"} << Pair(2, 4);
-    QTest::newRow("I, R from V, W") << QStringList{"12", "0", "0", "24"} << QStringList{"12", "2", "6", "24"} << Pair(2, 3);
-    QTest::newRow("I, R fractional") << QStringList{"230", "0", "0", "60"}
-                                     << QStringList{"230", "0,260869565217391", "881,666666666667", "60"} << Pair(2, 3);
-    QTest::newRow("R, W from V, I") << QStringList{"12", "2", "0", "0"} << QStringList{"12", "2", "6", "24"} << Pair(3, 4);
-    QTest::newRow("R, W fractional") << QStringList{"5", "0,3", "0", "0"} << QStringList{"5", "0,3", "16,6666666666667", "1,5"}
-                                     << Pair(3, 4);
+                                    << QList<int>{1, 2};
+    QTest::newRow("I, W from V, R") << QStringList{"12", "0", "6", "0"} << QStringList{"12", "2", "6", "24"}
+                                    << QList<int>{2, 4};
+    QTest::newRow("I, R from V, W") << QStringList{"12", "0", "0", "24"} << QStringList{"12", "2", "6", "24"}
+                                    << QList<int>{2, 3};
+    QTest::newRow("R, W from V, I") << QStringList{"12", "2", "0", "0"} << QStringList{"12", "2", "6", "24"}
+                                    << QList<int>{3, 4};
     QTest::newRow("blank fields count as zero") << QStringList{"", "2", "6", ""} << QStringList{"12", "2", "6", "24"}
-                                                << Pair(1, 4);
+                                                << QList<int>{1, 4};
   }
 
   void answerSolvesTheTwoZeroFields() {
     QFETCH(QStringList, typed);
     QFETCH(QStringList, shown);
-    QFETCH(Pair, solved);
+    QFETCH(QList<int>, solved);
     enter(typed);
     answer();
     QCOMPARE(texts(), shown);
-    QCOMPARE(yellowFields(), QList<int>({solved.first, solved.second}));
-    QCOMPARE(pair(), solved);
+    QCOMPARE(yellowFields(), solved);
+    QCOMPARE(resultFields(), solved);
   }
 
   // One, three or four zero fields: nothing computed, even when the typed values disagree.
@@ -156,7 +121,7 @@ class OhmsLawTest : public QObject, private WindowDriver<OhmsLawWindow> {
     answer();
     QCOMPARE(texts(), shown);
     QCOMPARE(yellowFields(), QList<int>());
-    QCOMPARE(pair(), Pair(0, 0));
+    QVERIFY(resultFields().isEmpty());
   }
 
   // A stop leaves the pair and the colours of an earlier answer as they were.
@@ -166,7 +131,7 @@ class OhmsLawTest : public QObject, private WindowDriver<OhmsLawWindow> {
     answer();
     QCOMPARE(texts(), QStringList({"0", "2", "6", "100"}));
     QCOMPARE(yellowFields(), QList<int>({1, 4}));
-    QCOMPARE(pair(), Pair(1, 4));
+    QCOMPARE(resultFields(), (QList<int>{1, 4}));
   }
 
   void clickOnAFieldOutsideThePair_data() {
@@ -190,13 +155,13 @@ class OhmsLawTest : public QObject, private WindowDriver<OhmsLawWindow> {
     clickField(2);
     QCOMPARE(texts(), QStringList({"0", clickedShows, "6", "0"}));
     QCOMPARE(yellowFields(), QList<int>({1, 4}));
-    QCOMPARE(pair(), Pair(1, 4));
+    QCOMPARE(resultFields(), (QList<int>{1, 4}));
 
     // The next answer solves the same pair from the new current.
     enter(2, "3");
     answer();
     QCOMPARE(texts(), QStringList({"18", "3", "6", "54"}));
-    QCOMPARE(pair(), Pair(1, 4));
+    QCOMPARE(resultFields(), (QList<int>{1, 4}));
   }
 
   // A field painted by an earlier answer stays yellow when another pair is solved.
@@ -207,7 +172,7 @@ class OhmsLawTest : public QObject, private WindowDriver<OhmsLawWindow> {
     answer();
     QCOMPARE(texts(), QStringList({"12", "2", "6", "24"}));
     QCOMPARE(yellowFields(), QList<int>({1, 2, 4}));
-    QCOMPARE(pair(), Pair(2, 4));
+    QCOMPARE(resultFields(), (QList<int>{2, 4}));
   }
 
   // A result beyond the double range is the overflow box; a first result written before it stays.
@@ -215,29 +180,29 @@ class OhmsLawTest : public QObject, private WindowDriver<OhmsLawWindow> {
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<QList<int>>("yellow");
-    QTest::addColumn<Pair>("solved");
+    QTest::addColumn<QList<int>>("solved");
     const QString e100 = "1" + QString(100, u'0'), e200 = "1" + QString(200, u'0');
     const QString tiny = "0," + QString(199, u'0') + "1";  // 1E-200
     QTest::newRow("second: W = I² R") << QStringList{"0", e200, e100, "0"} << QStringList{"1E300", e200, e100, "0"}
-                                      << QList<int>{1} << Pair(1, 4);
+                                      << QList<int>{1} << QList<int>{1, 4};
     QTest::newRow("second: R = W / I²") << QStringList{"0", tiny, "0", "1"} << QStringList{"1E200", tiny, "0", "1"}
-                                        << QList<int>{1} << Pair(1, 3);
+                                        << QList<int>{1} << QList<int>{1, 3};
     QTest::newRow("first: V = I R") << QStringList{"0", e200, e200, "0"} << QStringList{"0", e200, e200, "0"}
-                                    << QList<int>{} << Pair(1, 4);
+                                    << QList<int>{} << QList<int>{1, 4};
   }
 
   void resultBeyondTheDoubleRange() {
     QFETCH(QStringList, typed);
     QFETCH(QStringList, shown);
     QFETCH(QList<int>, yellow);
-    QFETCH(Pair, solved);
+    QFETCH(QList<int>, solved);
     enter(typed);
     expectedBoxes = QStringList{"Floating point overflow."};
     answer();
     QCOMPARE(boxes->texts(), expectedBoxes);
     QCOMPARE(texts(), shown);
     QCOMPARE(yellowFields(), yellow);
-    QCOMPARE(pair(), solved);
+    QCOMPARE(resultFields(), solved);
   }
 
   void clearResetsFieldsColoursAndPair() {
@@ -245,7 +210,7 @@ class OhmsLawTest : public QObject, private WindowDriver<OhmsLawWindow> {
     Click(control<QPushButton>("Button2"));
     QCOMPARE(texts(), QStringList({"0", "0", "0", "0"}));
     QCOMPARE(yellowFields(), QList<int>());
-    QCOMPARE(pair(), Pair(0, 0));
+    QVERIFY(resultFields().isEmpty());
     // With the pair gone, a click on a former result empties it.
     NumberInput::AutoErase = true;
     clickField(1);
@@ -257,10 +222,10 @@ class OhmsLawTest : public QObject, private WindowDriver<OhmsLawWindow> {
   void reopenedWindowStartsWithNothingSolved() {
     enter({"12", "0", "0", "24"});
     answer();
-    QCOMPARE(pair(), Pair(2, 3));
+    QCOMPARE(resultFields(), (QList<int>{2, 3}));
     reopen();
     QCOMPARE(yellowFields(), QList<int>());
-    QCOMPARE(pair(), Pair(0, 0));
+    QVERIFY(resultFields().isEmpty());
 
     enter({"0", "2", "6", "0"});
     clickField(1);
@@ -269,7 +234,7 @@ class OhmsLawTest : public QObject, private WindowDriver<OhmsLawWindow> {
     answer();
     QCOMPARE(texts(), QStringList({"12", "2", "6", "24"}));
     QCOMPARE(yellowFields(), (QList<int>{1, 4}));
-    QCOMPARE(pair(), Pair(1, 4));
+    QCOMPARE(resultFields(), (QList<int>{1, 4}));
 
     NumberInput::AutoErase = true;
     reopen();

@@ -1,10 +1,10 @@
-// The two-resistors-in-parallel window: either resistor or the combined value from the other two in
-// any units, the stop when the combined value is not below the known resistor, and the solved field
-// that every answer computes again.
+// The two-resistors-in-parallel window: its captions and units, either resistor or the combined
+// value from the other two in any units, the stop when the combined value is not below the known
+// resistor, and the solved field that every answer computes again. The look it shares with every
+// window is checked in the window catalogue test.
 
 #include <QAction>
 #include <QComboBox>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,7 +14,6 @@
 
 #include "framework/Colours.h"
 #include "framework/NumberInput.h"
-#include "framework/PictureBox.h"
 #include "resistance/ParallelResistorsWindow.h"
 #include "shell/MainWindow.h"
 #include "support/TestSupport.h"
@@ -44,13 +43,7 @@ class ParallelResistorsTest : public QObject, private WindowDriver<ParallelResis
 
   void cleanup() { finish(); }
 
-  void looksAsDesigned() {
-    QCOMPARE(window->objectName(), QString("TForm10"));
-    QCOMPARE(window->windowTitle(), QString(" R1,R2"));
-    QCOMPARE(window->size(), QSize(371, 136));
-    QCOMPARE(window->minimumSize(), window->maximumSize());
-    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
-
+  void captionsAsDesigned() {
     const QStringList captions{"Сопротивление R1", "Сопротивление R2", "(R1*R2)/(R1+R2)"};
     for (int k = 1; k <= 3; ++k) {
       auto* label = control<QLabel>(QString("Label%1").arg(k));
@@ -65,23 +58,6 @@ class ParallelResistorsTest : public QObject, private WindowDriver<ParallelResis
     }
     QCOMPARE(control<QPushButton>("Button1")->text(), QString("Ответ"));
     QCOMPARE(control<QPushButton>("Button2")->text(), QString("Очистить"));
-
-    auto* picture = control<PictureBox>("Image1");
-    QCOMPARE(picture->parentWidget(), control<QFrame>("Panel1"));
-    QCOMPARE(picture->resourceName(), QString("parallel_resistors"));
-    QVERIFY(PictureBox::PictureExists(picture->resourceName()));
-
-    // Every control inside the window, none over another, every caption fits.
-    const QList<QWidget*> controls = window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    for (QWidget* a : controls) {
-      QVERIFY2(window->rect().contains(a->geometry()), qPrintable(a->objectName()));
-      for (QWidget* b : controls)
-        QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
-                 qPrintable(a->objectName() + " overlaps " + b->objectName()));
-      const QString text = a->property("text").toString();
-      if (qobject_cast<QLabel*>(a) || qobject_cast<QPushButton*>(a))
-        QVERIFY2(a->fontMetrics().horizontalAdvance(text) < a->width(), qPrintable(text));
-    }
   }
 
   void opensFromTheMenu() {
@@ -93,8 +69,9 @@ class ParallelResistorsTest : public QObject, private WindowDriver<ParallelResis
     QVERIFY(qobject_cast<ParallelResistorsWindow*>(opened));
   }
 
-  // Results in the unit of their own field, worked out by hand and with python3; 0 solved: a stop,
-  // every field as typed and none yellow.
+  // One row per sought field and the stops as the window shows them; the values and the other stops
+  // are the core test's. Results in the unit of their own field, worked out by hand and with python3;
+  // 0 solved: a stop, every field as typed and none yellow.
   void answerSolvesTheZeroField_data() {
     QTest::addColumn<QStringList>("typed");  // R1, R2, R
     QTest::addColumn<QStringList>("units");
@@ -103,29 +80,11 @@ class ParallelResistorsTest : public QObject, private WindowDriver<ParallelResis
     const QStringList kilo{"кОм", "кОм", "кОм"};
 
     QTest::newRow("R of 1k and 1k") << QStringList{"1", "1", "0"} << kilo << 3 << "0,5";
-    QTest::newRow("R in ohms") << QStringList{"1", "1", "0"} << QStringList{"кОм", "кОм", "Ом"} << 3 << "500";
-    QTest::newRow("R of 4,7k and 2,2k") << QStringList{"4,7", "2,2", "0"} << kilo << 3 << "1,49855072463768";
-    QTest::newRow("R of 1M and 1 Ohm") << QStringList{"1", "1", "0"} << QStringList{"мОм", "Ом", "Ом"} << 3
-                                       << "0,999999000001";
-    QTest::newRow("R below 1E-4") << QStringList{"0,1", "0,2", "0"} << QStringList{"Ом", "Ом", "мОм"} << 3
-                                  << "6,66666666666667E-8";
     QTest::newRow("R1 in ohms") << QStringList{"0", "2", "500"} << QStringList{"Ом", "кОм", "Ом"} << 1
                                 << "666,666666666667";
-    QTest::newRow("R1 in kOhm") << QStringList{"0", "2", "500"} << QStringList{"кОм", "кОм", "Ом"} << 1
-                                << "0,666666666666667";
-    QTest::newRow("R1 of 0,3 Ohm below 1 Ohm") << QStringList{"0", "1", "0,3"} << QStringList{"Ом", "Ом", "Ом"} << 1
-                                               << "0,428571428571429";
     QTest::newRow("R2 of 10k and 3,3k") << QStringList{"10", "0", "3,3"} << kilo << 2 << "4,92537313432836";
-    QTest::newRow("R2 from 1M and 330k") << QStringList{"1", "0", "330"} << QStringList{"мОм", "кОм", "кОм"} << 2
-                                         << "492,537313432836";
     QTest::newRow("R above R2") << QStringList{"0", "500", "2"} << QStringList{"кОм", "Ом", "кОм"} << 0 << "";
-    QTest::newRow("R above R1") << QStringList{"1", "0", "1,5"} << kilo << 0 << "";
-    // In ohms as doubles 0,1 kOhm is exactly 100 Ohm: equal values compute nothing.
-    QTest::newRow("R equal to R2") << QStringList{"0", "100", "0,1"} << QStringList{"кОм", "Ом", "кОм"} << 0 << "";
-    QTest::newRow("R2 equal to R") << QStringList{"0", "0,1", "100"} << QStringList{"кОм", "кОм", "Ом"} << 0 << "";
-    QTest::newRow("R equal to R1") << QStringList{"0,1", "0", "100"} << QStringList{"кОм", "кОм", "Ом"} << 0 << "";
     QTest::newRow("two zero fields") << QStringList{"0", "", "5"} << kilo << 0 << "";
-    QTest::newRow("three zero fields") << QStringList{"0", "0", "0"} << kilo << 0 << "";
     QTest::newRow("no zero field") << QStringList{"1", "2", "3"} << kilo << 0 << "";
   }
 
@@ -140,7 +99,7 @@ class ParallelResistorsTest : public QObject, private WindowDriver<ParallelResis
     if (solved) shown[solved - 1] = result;
     QCOMPARE(texts(), shown);
     QCOMPARE(yellowFields(), solved ? QList<int>{solved} : QList<int>{});
-    QCOMPARE(ParallelResistorsWindow::state.SolvedField, solved);
+    QCOMPARE(resultFields(), solved ? QList<int>{solved} : QList<int>{});
   }
 
   // The solved field goes back to "0" at every answer, so a change of its unit or of an input (typed
@@ -163,7 +122,7 @@ class ParallelResistorsTest : public QObject, private WindowDriver<ParallelResis
     enter(3, "400");
     answer();
     QCOMPARE(texts(), QStringList({"0", "1", "0"}));
-    QCOMPARE(ParallelResistorsWindow::state.SolvedField, 3);
+    QCOMPARE(resultFields(), QList<int>{3});
   }
 
   void clickOnAnotherField_data() {
@@ -192,7 +151,7 @@ class ParallelResistorsTest : public QObject, private WindowDriver<ParallelResis
     enter({"1", "1", "0"});
     answer();
     reopen();
-    QCOMPARE(ParallelResistorsWindow::state.SolvedField, 0);
+    QVERIFY(resultFields().isEmpty());
     enter({"0", "1", "0,4"});
     answer();
     QCOMPARE(texts(), QStringList({"0,666666666666667", "1", "0,4"}));
@@ -205,7 +164,7 @@ class ParallelResistorsTest : public QObject, private WindowDriver<ParallelResis
     Click(control<QPushButton>("Button2"));
     QCOMPARE(texts(), QStringList({"0", "0", "0"}));
     QCOMPARE(yellowFields(), QList<int>{});
-    QCOMPARE(ParallelResistorsWindow::state.SolvedField, 0);
+    QVERIFY(resultFields().isEmpty());
     QCOMPARE(combo(1)->currentText(), QString("Ом"));
     QCOMPARE(combo(2)->currentText(), QString("мОм"));
     QCOMPARE(combo(3)->currentText(), QString("кОм"));

@@ -1,4 +1,5 @@
 // The About window's texts, link colours and link requests; the Settings window's auto-erase switch.
+// The look they share with every window is checked in the window catalogue test.
 
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -50,13 +51,9 @@ class AboutSettingsTest : public QObject {
   void init() { NumberInput::AutoErase = false; }
   void cleanup() { CloseAllWindows(); }
 
-  void aboutWindowLooksAsDesigned() {
+  void aboutWindowTextsAsDesigned() {
     AboutDialog about;
     about.show();
-    QCOMPARE(about.windowTitle(), QStringLiteral("О программе."));
-    QCOMPARE(about.size(), QSize(518, 136));
-    QCOMPARE(about.minimumSize(), about.maximumSize());
-    QVERIFY(!(about.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(about.autoFillBackground());
     QCOMPARE(about.palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
     QVERIFY(!about.testAttribute(Qt::WA_DeleteOnClose));  // the main window keeps it on the stack
@@ -72,14 +69,12 @@ class AboutSettingsTest : public QObject {
     for (const char* link : {"Label5", "Label6"})
       QCOMPARE(label(&about, link)->cursor().shape(), Qt::PointingHandCursor);
 
-    // Right of the picture, one below the other, whole texts inside the window.
+    // Right of the picture, one below the other.
     const QRect picture = about.findChild<QWidget*>("Panel1")->geometry();
     QVERIFY(picture.x() < 20 && picture.y() < 20);
     int previousBottom = -1;
     for (const char* name : {"Label1", "Label2", "Label4", "Label5", "Label6"}) {
       const QLabel* text = label(&about, name);
-      QVERIFY2(about.rect().contains(text->geometry()), name);
-      QVERIFY2(text->width() >= text->sizeHint().width(), name);
       QVERIFY2(text->x() > picture.right(), name);
       QVERIFY2(text->y() > previousBottom, name);
       previousBottom = text->geometry().bottom();
@@ -141,18 +136,11 @@ class AboutSettingsTest : public QObject {
     QCOMPARE(desktop.urls.size(), 1);
   }
 
-  void settingsWindowLooksAsDesigned() {
+  void settingsCaptionAsDesigned() {
     SettingsWindow* settings = WindowRegistry::Open<SettingsWindow>(nullptr);
     QVERIFY(settings);
-    QCOMPARE(settings->objectName(), QStringLiteral("TForm16"));
-    QCOMPARE(settings->windowTitle(), QStringLiteral("Настройки"));
-    QCOMPARE(settings->size(), QSize(185, 36));
-    QCOMPARE(settings->minimumSize(), settings->maximumSize());
     auto* box = settings->findChild<QCheckBox*>("CheckBox1");
     QCOMPARE(box->text(), QStringLiteral("Исползовать авто стирание"));
-    // The whole caption shows.
-    QVERIFY(box->x() + box->sizeHint().width() <= settings->width());
-    QVERIFY(box->width() >= box->sizeHint().width());
   }
 
   void settingsBoxShowsAutoEraseAtOpen_data() {

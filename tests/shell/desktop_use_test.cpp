@@ -1,5 +1,5 @@
-// Desktop use: the program's own colours stay readable under a dark desktop scheme, the menu answers
-// the keyboard, Enter presses the focused button, and message boxes show their whole caption and text.
+// Desktop use: the rule labels stay readable under a dark desktop scheme, the menu answers the
+// keyboard, Enter presses the focused button, and message boxes show their whole caption and text.
 
 #include <QAction>
 #include <QLabel>
@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QTest>
@@ -19,67 +18,18 @@
 #include "framework/DarkPalette.h"
 #include "framework/MessageBoxes.h"
 #include "framework/NumberInput.h"
-#include "shell/AboutDialog.h"
 #include "shell/MainWindow.h"
+#include "support/ReadableColours.h"
 #include "support/TestSupport.h"
 
 using namespace TestSupport;
 
 namespace {
 
-// Items that start programs, end the program, show a modal window or do nothing.
-const QStringList kNotWindowItems{"N2", "N6", "N23", "N27", "SMD1"};
-
-QColor ShownBackground(const QWidget* widget) {
-  // A balloon paints its own pale fill behind its text.
-  if (widget->parentWidget() && widget->parentWidget()->objectName().startsWith("CoolHint2KControl"))
-    return QColor(255, 255, 225);
-  for (const QWidget* w = widget; w; w = w->parentWidget())
-    if (w->autoFillBackground() || w->isWindow()) return w->palette().color(QPalette::Window);
-  return widget->palette().color(QPalette::Window);
-}
-
-// Every field and every label whose colours the program set, with too little contrast.
-QStringList UnreadableColours(const QWidget* window) {
-  QStringList faults;
-  const auto check = [&](const QWidget* widget, const QColor& text, const QColor& background) {
-    const double ratio = Colours::ContrastRatio(text, background);
-    if (ratio < 4.5)
-      faults << QStringLiteral("%1/%2: %3 on %4 (%5)")
-                    .arg(window->objectName(), widget->objectName(), text.name(), background.name())
-                    .arg(ratio, 0, 'f', 2);
-  };
-  for (const QLineEdit* field : window->findChildren<QLineEdit*>())
-    if (field->isVisibleTo(window) && field->isEnabled())
-      check(field, field->palette().color(QPalette::Text), field->palette().color(QPalette::Base));
-  for (const QLabel* label : window->findChildren<QLabel*>()) {
-    // Hint balloons count although hidden: they show whenever the mouse is over their caption.
-    const bool balloon = label->parentWidget() && label->parentWidget()->objectName().startsWith("CoolHint2KControl");
-    if ((!label->isVisibleTo(window) && !balloon) || label->text().isEmpty()) continue;
-    check(label, label->palette().color(QPalette::WindowText), ShownBackground(label));
-  }
-  return faults;
-}
-
 QPushButton* AnswerButton(QWidget* window) {
   for (QPushButton* button : window->findChildren<QPushButton*>())
     if (button->text() == QStringLiteral("Ответ")) return button;
   return nullptr;
-}
-
-// Fills every empty or zero field but the first with 1 and presses "Ответ": most windows then
-// compute their first field and paint it.
-void AnswerWithOnes(QWidget* window) {
-  bool first = true;
-  for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
-    if (field->isReadOnly() || !field->isEnabled() || !field->isVisibleTo(window)) continue;
-    if (first) {
-      first = false;
-      continue;
-    }
-    field->setText(QStringLiteral("1"));
-  }
-  if (QPushButton* answer = AnswerButton(window)) answer->click();
 }
 
 }  // namespace
@@ -91,19 +41,6 @@ class DesktopUseTest : public QObject {
   QPalette lightPalette;
   QString lightStyleName;
   MainWindow* main = nullptr;
-
-  // Opens every calculation window through the menu.
-  QList<QPointer<QWidget>> openEveryWindow() {
-    QList<QPointer<QWidget>> opened;
-    for (QAction* item : main->findChildren<QAction*>()) {
-      if (item->menu() || item->objectName().isEmpty() || kNotWindowItems.contains(item->objectName())) continue;
-      const QWidgetList before = QApplication::topLevelWidgets();
-      item->trigger();
-      for (QWidget* window : QApplication::topLevelWidgets())
-        if (!before.contains(window) && window->isVisible() && !qobject_cast<QMenu*>(window)) opened << window;
-    }
-    return opened;
-  }
 
  private Q_SLOTS:
   void initTestCase() {
@@ -125,36 +62,23 @@ class DesktopUseTest : public QObject {
     QApplication::setPalette(lightPalette);
   }
 
-  void darkSchemeKeepsTheProgramsColoursReadable() {
+  // Every window's own colours are checked in the window catalogue test; here the rule labels that
+  // a broken winding rule turns red.
+  void darkSchemeKeepsTheRuleLabelsReadable() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(DarkDesktopPalette());
-    const QList<QPointer<QWidget>> windows = openEveryWindow();
-    QVERIFY(windows.size() >= 3);
-    QStringList faults;
-    for (QWidget* window : windows) {
-      faults << UnreadableColours(window);
-      AnswerWithOnes(window);
-      faults << UnreadableColours(window);
-    }
-    // A coil that breaks both winding rules turns both rule labels red.
-    auto* coil = qobject_cast<SingleLayerCoilWindow*>(TopLevel("TForm3"));
-    QVERIFY(coil);
-    for (QPushButton* button : coil->findChildren<QPushButton*>())
-      if (button->text() == QStringLiteral("Очистить")) button->click();
+    auto* coil = new SingleLayerCoilWindow();
+    coil->show();
     // One turn over 10 mm for 1 uH needs a negative length: both rules break.
     const QStringList inputs{"1", "10", "1", "0", "1"};
     for (int n = 1; n <= 5; ++n) coil->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(n))->setText(inputs[n - 1]);
     AnswerButton(coil)->click();
     QCOMPARE(coil->findChild<QLabel*>("Label6")->palette().color(QPalette::WindowText), Colours::Red);
-    faults << UnreadableColours(coil);
+    const QStringList faults = UnreadableColours(coil);
     // A rule that holds again gives the label back its plain look.
     for (QPushButton* button : coil->findChildren<QPushButton*>())
       if (button->text() == QStringLiteral("Очистить")) button->click();
     QVERIFY(!coil->findChild<QLabel*>("Label6")->autoFillBackground());
-
-    AboutDialog about;
-    about.show();
-    faults << UnreadableColours(&about);
     QApplication::setStyle(QStyleFactory::create(lightStyleName));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
   }

@@ -1,6 +1,6 @@
 // The help pages: every calculation window's worked example, read from its page and run through the
-// window's widgets, shows exactly the numbers the page prints; every link and picture of every page
-// is there.
+// window's widgets, shows exactly the numbers the page prints (the shared page's example runs in the
+// LC window); every link and picture of every page is there.
 
 #include <QDir>
 #include <QRegularExpression>
@@ -56,6 +56,7 @@ const CalculatorPage kCalculatorPages[] = {
     {"mains_transformer.html", Fresh<MainsTransformerWindow>},
     {"resistor_colour_code.html", Fresh<ResistorColourCodeWindow>},
     {"inductor_colour_code.html", Fresh<InductorColourCodeWindow>},
+    {"fields.html", Fresh<LcCircuitWindow>},
 };
 
 QString Source(const QString& page) {

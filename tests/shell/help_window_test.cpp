@@ -16,6 +16,7 @@
 #include "framework/DarkPalette.h"
 #include "framework/HelpWindow.h"
 #include "shell/MainWindow.h"
+#include "shell/WindowCatalogue.h"
 #include "support/TestSupport.h"
 #include "support/WindowDriver.h"
 
@@ -60,46 +61,44 @@ class HelpWindowTest : public QObject {
   }
   void cleanup() { CloseAllWindows(); }
 
-  void looksAsDesigned() {
+  // Its title, size, frame and look are checked in the window catalogue test, as every window's.
+  void contentsAndButtons() {
     HelpWindow* help = HelpWindow::ShowPage("index.html");
-    QCOMPARE(help->objectName(), QString("HelpWindow"));
-    QCOMPARE(help->windowTitle(), QString("Справка"));
-    QVERIFY(help->minimumSize() != help->maximumSize());  // resizable
     QCOMPARE(Text(help)->documentTitle(), QString("Содержание"));
     QCOMPARE(Button(help, "BackButton")->text(), QString("Назад"));
     QCOMPARE(Button(help, "ForwardButton")->text(), QString("Вперёд"));
     QCOMPARE(Button(help, "ContentsButton")->text(), QString("Содержание"));
   }
 
-  // Each window by its menu item, and the page (by its title) that F1 there shows.
+  // Each window by its menu item (the catalogue's), and the page (by its title) that F1 there shows.
   void f1ShowsTheWindowsPage_data() {
-    QTest::addColumn<QString>("menuItem");
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("title");
-    QTest::newRow("LC") << "N7" << "TForm2" << "lc_circuit.html" << "Колебательный контур";
-    QTest::newRow("low-pass") << "N9" << "TForm6" << "low_pass_filter.html" << "Фильтр НЧ";
-    QTest::newRow("high-pass") << "N10" << "TForm7" << "high_pass_filter.html" << "Фильтр ВЧ";
-    QTest::newRow("band") << "N18" << "TForm8" << "band_filter.html" << "Полосовой и заграждающий фильтр";
-    QTest::newRow("single-layer") << "N11" << "TForm3" << "single_layer_coil.html" << "Однослойная катушка";
-    QTest::newRow("multi-layer") << "N12" << "TForm9" << "multi_layer_coil.html" << "Многослойная катушка";
-    QTest::newRow("spiral") << "N14" << "TForm14" << "printed_spiral.html" << "Печатная квадратная спираль";
-    QTest::newRow("wire") << "N28" << "TForm17" << "straight_wire.html" << "Индуктивность провода";
-    QTest::newRow("ferrite ring") << "N16" << "TForm5" << "ferrite_ring_coil.html" << "Катушка на ферритовом кольце";
-    QTest::newRow("transformer") << "N21" << "TForm18" << "mains_transformer.html" << "Сетевой трансформатор";
-    QTest::newRow("Ohm") << "N24" << "TForm15" << "ohms_law.html" << "Закон Ома";
-    QTest::newRow("parallel") << "R1R21" << "TForm10" << "parallel_resistors.html" << "Параллельное соединение R1, R2";
-    QTest::newRow("dropping") << "N20" << "TForm11" << "dropping_resistor.html" << "Добавочное сопротивление";
-    QTest::newRow("resistor code") << "N25" << "TForm12" << "resistor_colour_code.html" << "Цветовая маркировка резисторов";
-    QTest::newRow("inductor code") << "N26" << "TForm13" << "inductor_colour_code.html" << "Цветовая маркировка дросселей";
-    QTest::newRow("settings") << "N22" << "TForm16" << "settings.html" << "Настройки";
+    QTest::newRow("LC") << "TForm2" << "lc_circuit.html" << "Колебательный контур";
+    QTest::newRow("low-pass") << "TForm6" << "low_pass_filter.html" << "Фильтр НЧ";
+    QTest::newRow("high-pass") << "TForm7" << "high_pass_filter.html" << "Фильтр ВЧ";
+    QTest::newRow("band") << "TForm8" << "band_filter.html" << "Полосовой и заграждающий фильтр";
+    QTest::newRow("single-layer") << "TForm3" << "single_layer_coil.html" << "Однослойная катушка";
+    QTest::newRow("multi-layer") << "TForm9" << "multi_layer_coil.html" << "Многослойная катушка";
+    QTest::newRow("spiral") << "TForm14" << "printed_spiral.html" << "Печатная квадратная спираль";
+    QTest::newRow("wire") << "TForm17" << "straight_wire.html" << "Индуктивность провода";
+    QTest::newRow("ferrite ring") << "TForm5" << "ferrite_ring_coil.html" << "Катушка на ферритовом кольце";
+    QTest::newRow("transformer") << "TForm18" << "mains_transformer.html" << "Сетевой трансформатор";
+    QTest::newRow("Ohm") << "TForm15" << "ohms_law.html" << "Закон Ома";
+    QTest::newRow("parallel") << "TForm10" << "parallel_resistors.html" << "Параллельное соединение R1, R2";
+    QTest::newRow("dropping") << "TForm11" << "dropping_resistor.html" << "Добавочное сопротивление";
+    QTest::newRow("resistor code") << "TForm12" << "resistor_colour_code.html" << "Цветовая маркировка резисторов";
+    QTest::newRow("inductor code") << "TForm13" << "inductor_colour_code.html" << "Цветовая маркировка дросселей";
+    QTest::newRow("settings") << "TForm16" << "settings.html" << "Настройки";
   }
   void f1ShowsTheWindowsPage() {
-    QFETCH(QString, menuItem);
     QFETCH(QString, window);
     QFETCH(QString, page);
     QFETCH(QString, title);
-    item(menuItem)->trigger();
+    const WindowCatalogue::Window* row = WindowCatalogue::Find(window);
+    QVERIFY(row && row->menuItem);
+    item(QLatin1String(row->menuItem))->trigger();
     QWidget* opened = TopLevel(window);
     QVERIFY(opened && QTest::qWaitForWindowExposed(opened));
     // F1 with the focus on any control: a field where the window has one.

@@ -1,4 +1,5 @@
-// The main window: its look, its menu, the window registry and the programs it starts.
+// The main window: its caption, its menu, the window registry and the programs it starts. The look it
+// shares with every window is checked in the window catalogue test.
 
 #include <QAction>
 #include <QCheckBox>
@@ -21,6 +22,7 @@
 #include "framework/NumberInput.h"
 #include "shell/Launchers.h"
 #include "shell/MainWindow.h"
+#include "shell/WindowCatalogue.h"
 #include "support/TestSupport.h"
 
 using namespace TestSupport;
@@ -61,11 +63,7 @@ class MainWindowTest : public QObject {
 
   void cleanup() { CloseAllWindows(); }
 
-  void looksAsDesigned() {
-    QCOMPARE(window->windowTitle(), QString("Калькулятор."));
-    QCOMPARE(window->centralWidget()->size(), QSize(758, 107));
-    QCOMPARE(window->minimumSize(), window->maximumSize());
-    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+  void captionAsDesigned() {
     auto* label = window->findChild<QLabel*>("Label1");
     QCOMPARE(label->text(), QString("Калькулятор  ЗОРТЕК."));
     QCOMPARE(label->pos(), QPoint(257, 34));
@@ -77,9 +75,6 @@ class MainWindowTest : public QObject {
     QVERIFY(installed != arialFaces.end());
     QCOMPARE(label->font().family(), *installed);
     QCOMPARE(QFontInfo(label->font()).family(), *installed);
-    // The whole caption fits in the client area.
-    QVERIFY(label->geometry().right() < 758);
-    QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
   }
 
   void menuItems_data() {
@@ -149,21 +144,13 @@ class MainWindowTest : public QObject {
   }
 
   // Each window class is open at most once; closing a window lets the next request open a new one.
+  // Every such window of the catalogue (whose rows the catalogue test checks).
   void registryWarnsOnSecondRequest_data() {
     QTest::addColumn<QString>("itemName");
     QTest::addColumn<QString>("windowName");
-    QTest::newRow("LC circuit") << "N7" << "TForm2";
-    QTest::newRow("low-pass filter") << "N9" << "TForm6";
-    QTest::newRow("high-pass filter") << "N10" << "TForm7";
-    QTest::newRow("single-layer coil") << "N11" << "TForm3";
-    QTest::newRow("band filter") << "N18" << "TForm8";
-    QTest::newRow("dropping resistor") << "N20" << "TForm11";
-    QTest::newRow("mains transformer") << "N21" << "TForm18";
-    QTest::newRow("multi-layer coil") << "N12" << "TForm9";
-    QTest::newRow("ferrite ring coil") << "N16" << "TForm5";
-    QTest::newRow("printed spiral") << "N14" << "TForm14";
-    QTest::newRow("straight wire") << "N28" << "TForm17";
-    QTest::newRow("settings") << "N22" << "TForm16";
+    for (const WindowCatalogue::Window& row : WindowCatalogue::Windows())
+      if (row.opening == WindowCatalogue::Opening::OnceAtATime)
+        QTest::newRow(row.objectName) << QString::fromLatin1(row.menuItem) << QString::fromLatin1(row.objectName);
   }
 
   void registryWarnsOnSecondRequest() {

@@ -57,11 +57,6 @@ class SmdWindowTest : public QObject {
   }
 
   void look() {
-    QCOMPARE(window->objectName(), QString("SmdForm"));
-    QCOMPARE(window->windowTitle(), QString("Маркировка SMD"));
-    QCOMPARE(window->size(), QSize(300, 240));
-    QCOMPARE(window->minimumSize(), window->maximumSize());
-    QCOMPARE(window->font().pixelSize(), 11);
     QCOMPARE(control<QRadioButton>("RadioButton1")->text(), QString("Резистор"));
     QCOMPARE(control<QRadioButton>("RadioButton2")->text(), QString("Конденсатор"));
     QVERIFY(control<QRadioButton>("RadioButton1")->isChecked());

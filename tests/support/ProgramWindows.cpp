@@ -12,19 +12,17 @@
 #include <algorithm>
 
 #include "shell/Launchers.h"
+#include "shell/WindowCatalogue.h"
 
 namespace ProgramWindows {
 
 QList<QAction*> MenuItems(QWidget* mainWindow) {
-  // "Выход" ends the program and "Калькулятор" starts an outside program: no window of ours.
-  static const QStringList kNoWindow{QStringLiteral("N2"), QStringLiteral("N23")};
   const bool smdProgramThere = QFileInfo(Launchers::SmdProgramPath(QCoreApplication::applicationDirPath())).isExecutable();
   QList<QAction*> items;
-  for (QAction* item : mainWindow->findChildren<QAction*>()) {
-    if (item->menu() || item->isSeparator() || item->objectName().isEmpty()) continue;
-    if (kNoWindow.contains(item->objectName())) continue;
-    if (item->objectName() == QLatin1String("SMD1") && smdProgramThere) continue;
-    items.append(item);
+  for (const WindowCatalogue::Window& window : WindowCatalogue::Windows()) {
+    if (!window.menuItem) continue;
+    if (window.opening == WindowCatalogue::Opening::OtherProgram && smdProgramThere) continue;
+    if (auto* item = mainWindow->findChild<QAction*>(QLatin1String(window.menuItem))) items.append(item);
   }
   return items;
 }

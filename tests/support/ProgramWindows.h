@@ -1,6 +1,6 @@
 #pragma once
-// The windows of the program as a user reaches them: through the main window's menu. New windows are
-// picked up as soon as their menu item has a handler.
+// The windows of the program as a user reaches them: through the main window's menu, item by item
+// as the window catalogue lists them.
 
 #include <QList>
 #include <QObject>
@@ -12,8 +12,8 @@ class QWidget;
 
 namespace ProgramWindows {
 
-// Every menu item without a submenu, except those that end the program or start the platform's
-// calculator; the SMD item only where its program is missing (it then shows the failure box).
+// The menu items of the catalogue's windows, in its order; the SMD item only where its program is
+// missing (it then shows the failure box instead of starting it).
 QList<QAction*> MenuItems(QWidget* mainWindow);
 
 // The visible windows besides the main window (calculation windows, Settings, boxes, dialogs), by name.

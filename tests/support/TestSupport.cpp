@@ -5,6 +5,9 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
+#include <algorithm>
+
+#include "framework/NumberInput.h"
 
 namespace TestSupport {
 
@@ -31,6 +34,40 @@ void Pick(QComboBox* selector, const QString& text) {
   QVERIFY2(index >= 0, qPrintable("no unit " + text));
   selector->setCurrentIndex(index);
   Q_EMIT selector->activated(index);
+}
+
+QList<int> ResultFields(const QList<QLineEdit*>& fields) {
+  if (fields.isEmpty()) return {};
+  // Every edit of the window but a selector's own, so that what a click writes elsewhere goes back too.
+  QList<QLineEdit*> edits;
+  for (QLineEdit* edit : fields.first()->window()->findChildren<QLineEdit*>())
+    if (!qobject_cast<QComboBox*>(edit->parentWidget())) edits.append(edit);
+  QList<QPair<QString, int>> kept;
+  for (QLineEdit* edit : edits) kept.append({edit->text(), edit->cursorPosition()});
+  const QPointer<QWidget> focus = QApplication::focusWidget();
+  const bool autoErase = NumberInput::AutoErase;
+  NumberInput::AutoErase = false;
+
+  QList<int> holding;
+  for (QLineEdit* clicked : fields) {
+    if (!clicked->isEnabled()) continue;
+    for (QLineEdit* field : fields) field->setText(QStringLiteral("7"));
+    Click(clicked);
+    for (int n = 1; n <= fields.size(); ++n)
+      if (fields[n - 1]->text() == u"0" && !holding.contains(n)) holding.append(n);
+  }
+
+  NumberInput::AutoErase = autoErase;
+  for (int i = 0; i < edits.size(); ++i) {
+    edits[i]->setText(kept[i].first);
+    edits[i]->setCursorPosition(kept[i].second);
+  }
+  if (focus)
+    focus->setFocus();
+  else if (QWidget* clicked = QApplication::focusWidget())
+    clicked->clearFocus();
+  std::sort(holding.begin(), holding.end());
+  return holding;
 }
 
 QWidget* TopLevel(const QString& objectName) {

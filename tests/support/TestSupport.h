@@ -23,6 +23,13 @@ void Click(QWidget* widget);
 // Picks the item with `text` from a selector's list.
 void Pick(QComboBox* selector, const QString& text);
 
+// The fields that hold a result of the last answer, as the click rule knows them, numbered from 1 in
+// the order of `fields`: a field holds one when a click on another field puts it back to "0". Seen
+// without a trace: with every field showing "7" and auto-erase off, each enabled field is clicked in
+// turn; then the texts, carets, focus and auto-erase are put back. In field order; empty when the
+// last answer solved nothing, or nothing a click gives back.
+QList<int> ResultFields(const QList<QLineEdit*>& fields);
+
 // A top-level window by object name, or nullptr.
 QWidget* TopLevel(const QString& objectName);
 // How many top-level windows with that name are open (not yet deleted).

@@ -1,8 +1,9 @@
 #pragma once
 // Drives one calculation window as a user does: opens it fresh with the class-wide state reset,
 // finds its numbered fields, types texts over them, presses "Ответ" and "Очистить", reads the
-// fields' texts, numbers and yellow marks, and checks at the end that only the expected message
-// boxes came up. A window test derives from it (after QObject) and keeps only what is its own.
+// fields' texts, numbers, yellow marks and the results a click gives back, and checks at the end
+// that only the expected message boxes came up. A window test derives from it (after QObject) and
+// keeps only what is its own.
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -16,7 +17,9 @@
 #include <QStringList>
 #include <QTest>
 #include <memory>
+#include <utility>
 
+#include "core/NumberText.h"
 #include "framework/Colours.h"
 #include "framework/NumberInput.h"
 #include "support/TestSupport.h"
@@ -46,10 +49,17 @@ class WindowDriver {
   std::unique_ptr<BoxCatcher> boxes;
   QStringList expectedBoxes;
 
+  // For windows of several classes with one base (Window): how to make one and reset its class-wide
+  // state. By default Window's own.
+  void makeWindowsWith(Window* (*make)(), void (*resetState)()) {
+    make_ = make;
+    resetState_ = resetState;
+  }
+
   // From program start: input reset, the window's class-wide state reset, a fresh window.
   void start(Boxes caught = Boxes::Caught) {
     ResetInput();
-    if constexpr (requires { Window::ResetState(); }) Window::ResetState();
+    resetState_();
     boxes.reset();
     if (caught == Boxes::Caught) boxes = std::make_unique<BoxCatcher>();
     expectedBoxes.clear();
@@ -64,7 +74,8 @@ class WindowDriver {
     QCOMPARE(shown, expectedBoxes);
   }
   void open() {
-    window = new Window();
+    window = make_();
+    if (!window) qFatal("no way to make the window");
     window->show();
     if (shown_ == Shown::Active)
       QVERIFY(QTest::qWaitForWindowActive(window));
@@ -90,14 +101,6 @@ class WindowDriver {
   QPushButton* button(int n) const { return control<QPushButton>(QStringLiteral("Button%1").arg(n)); }
   QComboBox* combo(int n) const { return control<QComboBox>(QStringLiteral("ComboBox%1").arg(n)); }
 
-  // The objectNames that Tab visits after `start`, until it comes round again.
-  static QStringList tabOrder(QWidget* start) {
-    QStringList order;
-    for (QWidget* widget = start->nextInFocusChain(); widget != start; widget = widget->nextInFocusChain())
-      if (widget->isVisible() && (widget->focusPolicy() & Qt::TabFocus)) order.append(widget->objectName());
-    return order;
-  }
-
   // Empties field n and types `text` into it; an empty text leaves it empty.
   void enter(int n, const QString& text) {
     Erase(field(n));
@@ -116,8 +119,17 @@ class WindowDriver {
     for (int n = 1; n <= fields_; ++n) result << field(n)->text();
     return result;
   }
-  double number(int n) const { return double(NumberInput::TextToNumber(field(n)->text())); }
+  // Field n's text read as the answer reads it, with the separator in use.
+  double number(int n) const {
+    return double(NumberText::Parse(field(n)->text().toStdU16String(), NumberInput::DecimalSeparator()).value);
+  }
   bool yellow(int n) const { return field(n)->palette().color(QPalette::Base) == Colours::Yellow; }
+  // The fields that hold a result of the last answer: a click on another field gives it back.
+  QList<int> resultFields() const {
+    QList<QLineEdit*> all;
+    for (int n = 1; n <= fields_; ++n) all << field(n);
+    return ResultFields(all);
+  }
   // The numbers of the yellow fields, in order.
   QList<int> yellowFields() const {
     QList<int> result;
@@ -127,9 +139,23 @@ class WindowDriver {
   }
 
  private:
+  // A base of several window classes, which needs what its derived class gives it, makes none of
+  // its own.
+  static Window* MakeOwnWindow() {
+    if constexpr (requires { new Window(); })
+      return new Window();
+    else
+      return nullptr;
+  }
+  static void ResetOwnState() {
+    if constexpr (requires { Window::ResetState(); }) Window::ResetState();
+  }
+
   int fields_;
   QString fieldName_;
   Shown shown_;
+  Window* (*make_)() = &MakeOwnWindow;
+  void (*resetState_)() = &ResetOwnState;
 };
 
 }  // namespace TestSupport

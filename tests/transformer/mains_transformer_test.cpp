@@ -1,16 +1,15 @@
-// The mains transformer window: turns, wire diameters and power in the answer labels, the inputs it
-// requires, the errors that leave the labels alone, clear, and fields that take no clicks.
+// The mains transformer window: its captions, turns, wire diameters and power in the answer labels,
+// the inputs it requires, the errors that leave the labels alone, clear, and fields that take no
+// clicks. The look it shares with every window is checked in the window catalogue test.
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 #include <memory>
 
 #include "framework/Colours.h"
 #include "framework/NumberInput.h"
-#include "framework/PictureBox.h"
 #include "support/TestSupport.h"
 #include "support/WindowDriver.h"
 #include "transformer/MainsTransformerWindow.h"
@@ -66,19 +65,7 @@ class MainsTransformerTest : public QObject, private WindowDriver<MainsTransform
 
   void cleanup() { finish(); }
 
-  void looksAsDesigned() {
-    QCOMPARE(window->objectName(), QString("TForm18"));
-    QCOMPARE(window->windowTitle(), QString("Упрощённый расчёт трансформатора."));
-    QCOMPARE(window->size(), QSize(495, 411));
-    QCOMPARE(window->minimumSize(), window->maximumSize());
-    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
-    // Tab runs from "Ответ" through the fields to "Очистить"; the picture panel takes no focus.
-    QCOMPARE(window->focusWidget(), control("Button1"));
-    QStringList order;
-    for (QWidget* w = control("Button1")->nextInFocusChain(); w != control("Button1"); w = w->nextInFocusChain())
-      if (w->focusPolicy() & Qt::TabFocus) order << w->objectName();
-    QCOMPARE(order, (QStringList{"LabeledEdit3", "LabeledEdit4", "LabeledEdit5", "LabeledEdit7", "LabeledEdit8", "Button2"}));
-
+  void captionsAsDesigned() {
     // Each field's caption is a label above it with the field as buddy.
     const QStringList captions{"L (См)", "Т (См)", "U1 - первичная обмотка (Вольт)",
                                "U2 - вторичная обмотка (Вольт)", "I2 - вторичная обмотка (Ампер)"};
@@ -90,7 +77,6 @@ class MainsTransformerTest : public QObject, private WindowDriver<MainsTransform
       QVERIFY2(caption, qPrintable(kFields[i]));
       QCOMPARE(caption->text(), captions[i]);
       QVERIFY(caption->geometry().bottom() < field(i)->y());
-      QVERIFY(caption->fontMetrics().horizontalAdvance(caption->text()) <= caption->width());
     }
 
     auto* group = control<QGroupBox>("GroupBox1");
@@ -102,32 +88,15 @@ class MainsTransformerTest : public QObject, private WindowDriver<MainsTransform
                                                 {"Label6", "Мощность транссформатора"},
                                                 {"Button1", "Ответ"},
                                                 {"Button2", "Очистить"}};
-    for (const auto& [name, text] : labels) {
-      QWidget* widget = control(name);
-      QCOMPARE(widget->property("text").toString(), text);
-      QVERIFY2(widget->fontMetrics().horizontalAdvance(text) <= widget->width(), qPrintable(name));
-    }
+    for (const auto& [name, text] : labels) QCOMPARE(control(name)->property("text").toString(), text);
     QCOMPARE(values(), kUnknown);
     for (const QString& name : kValues + QStringList{"Label1", "Label2", "Label3", "Label4", "Label6"})
       QCOMPARE(control(name)->parentWidget(), group);
-
-    auto* picture = control<PictureBox>("Image1");
-    QCOMPARE(picture->parentWidget(), control("Panel1"));
-    QCOMPARE(picture->resourceName(), QString("mains_transformer"));
-    QVERIFY(PictureBox::PictureExists(picture->resourceName()));
-
-    const QList<QWidget*> controls = window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    for (QWidget* a : controls) {
-      QVERIFY2(window->rect().contains(a->geometry()), qPrintable(a->objectName()));
-      for (QWidget* b : controls)
-        QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
-                 qPrintable(a->objectName() + " overlaps " + b->objectName()));
-    }
-    for (QWidget* value : group->findChildren<QWidget*>())
-      QVERIFY2(group->contentsRect().contains(value->geometry()), qPrintable(value->objectName()));
   }
 
-  // Worked out apart: S = L T, n = 50 / S, I1 = P / U1, d = sqrt(I / 2.5), fifteen digits.
+  // The labels with their units, from typed commas and points; the values of the rules of thumb are
+  // the core test's. Worked out apart: S = L T, n = 50 / S, I1 = P / U1, d = sqrt(I / 2.5), fifteen
+  // digits.
   void answerFillsTheLabels_data() {
     QTest::addColumn<QStringList>("typed");  // L, T, U1, U2, I2
     QTest::addColumn<QStringList>("shown");  // W1, W2, d1, d2, P
@@ -135,18 +104,9 @@ class MainsTransformerTest : public QObject, private WindowDriver<MainsTransform
     QTest::newRow("the worked example") << QStringList{"2,5", "2", "220", "12", "1"}
                                         << QStringList{"2200", "120", "0,147709789175199 мм",
                                                        "0,632455532033676 мм", "12 Ват"};
-    // The primary current follows U1: half the voltage, twice the current, d1 times sqrt(2).
-    QTest::newRow("110 V primary") << QStringList{"2,5", "2", "110", "12", "1"}
-                                   << QStringList{"1100", "120", "0,208893187146837 мм",
-                                                  "0,632455532033676 мм", "12 Ват"};
-    QTest::newRow("turns keep their fraction") << QStringList{"1,5", "2", "220", "12", "1"}
-                                               << QStringList{"3666,66666666667", "200", "0,147709789175199 мм",
-                                                              "0,632455532033676 мм", "12 Ват"};
     QTest::newRow("typed with points") << QStringList{"3.2", "2.8", "230", "6.3", "0.45"}
                                        << QStringList{"1283,48214285714", "35,15625", "0,0702170547844945 мм",
                                                       "0,424264068711929 мм", "2,835 Ват"};
-    QTest::newRow("whole diameter") << QStringList{"4", "5", "220", "24", "2,5"}
-                                    << QStringList{"550", "60", "0,330289129537908 мм", "1 мм", "60 Ват"};
   }
 
   void answerFillsTheLabels() {

@@ -1,6 +1,6 @@
 #pragma once
-// The colour-code windows as the gallery draws them: each tab with a few bands painted, set up
-// through the same controls a user works.
+// The colour-code windows as the gallery draws them: each tab with a few bands painted, set up on a
+// new window through the same controls a user works.
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -8,8 +8,6 @@
 #include <QTabWidget>
 
 #include "colourcode/ColourSwatch.h"
-#include "colourcode/InductorColourCodeWindow.h"
-#include "colourcode/ResistorColourCodeWindow.h"
 
 namespace ColourCodeShots {
 
@@ -33,70 +31,61 @@ inline void PickItem(QWidget* window, const char* list, const QString& text) {
 inline void ShowTab(QWidget* window, int index) { window->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(index); }
 
 // 5 bands: yellow, violet, black, brown, gold: 4,7 kilo-ohm, 5 %.
-inline QWidget* ResistorReading() {
-  auto* window = new ResistorColourCodeWindow;
+inline void ResistorReading(QWidget* window) {
   window->findChild<QRadioButton*>("RadioButton2")->setChecked(true);
   PickSwatches(window, {14, 27, 30, 41, 56});
-  return window;
 }
 
 // 6 bands: 47,5 kilo-ohm, 0.25 %, 100 ppm/K: the widest texts of the fields and lists.
-inline QWidget* ResistorWriting() {
-  auto* window = new ResistorColourCodeWindow;
+inline void ResistorWriting(QWidget* window) {
   ShowTab(window, 1);
   window->findChild<QRadioButton*>("RB3")->setChecked(true);
   PickItem(window, "CB2", QStringLiteral("кОм"));
   PickItem(window, "CB3", QStringLiteral("0.25%"));
   PickItem(window, "CB4", QStringLiteral("100"));
   TypeValue(window, "E1", QStringLiteral("47,5"));
-  return window;
 }
 
 // Yellow, violet, red, silver: 4,7 millihenry, 10 %.
-inline QWidget* InductorReading() {
-  auto* window = new InductorColourCodeWindow;
-  PickSwatches(window, {14, 27, 32, 411});
-  return window;
-}
+inline void InductorReading(QWidget* window) { PickSwatches(window, {14, 27, 32, 411}); }
 
 // 3,3 henry, 5 %: orange, orange, green, gold.
-inline QWidget* InductorWriting() {
-  auto* window = new InductorColourCodeWindow;
+inline void InductorWriting(QWidget* window) {
   ShowTab(window, 1);
   PickItem(window, "CB1", QStringLiteral("Гн"));
   PickItem(window, "CB2", QStringLiteral("5%"));
   TypeValue(window, "Edit1", QStringLiteral("3,3"));
-  return window;
 }
 
 // 4 bands, 999 kilo-ohm accepted, then "9999": the red field over the last accepted value.
-inline QWidget* ResistorDeadEnd() {
-  auto* window = new ResistorColourCodeWindow;
+inline void ResistorDeadEnd(QWidget* window) {
   ShowTab(window, 1);
   window->findChild<QRadioButton*>("RB1")->setChecked(true);
   PickItem(window, "CB2", QStringLiteral("кОм"));
   TypeValue(window, "E1", QStringLiteral("999"));
   TypeValue(window, "E1", QStringLiteral("9999"));
-  return window;
 }
 
 // 47 kilohenry, then 470: "Слишком много" in the red field; the tolerance band follows 10 %.
-inline QWidget* InductorTooMany() {
-  auto* window = new InductorColourCodeWindow;
+inline void InductorTooMany(QWidget* window) {
   ShowTab(window, 1);
   PickItem(window, "CB1", QStringLiteral("кГн"));
   TypeValue(window, "Edit1", QStringLiteral("47"));
   TypeValue(window, "Edit1", QStringLiteral("470"));
   PickItem(window, "CB2", QStringLiteral("10%"));
-  return window;
 }
 
 // The balloons as the mouse over a caption shows them.
-inline QWidget* ShowBalloon(QWidget* window, const char* balloon) {
+inline void ShowBalloon(QWidget* window, const char* balloon) {
   window->findChild<QWidget*>(QLatin1String(balloon))->show();
-  return window;
 }
-inline QWidget* ResistorHint() { return ShowBalloon(ResistorReading(), "CoolHint2KControl2"); }
-inline QWidget* InductorHint() { return ShowBalloon(InductorWriting(), "CoolHint2KControl4"); }
+inline void ResistorHint(QWidget* window) {
+  ResistorReading(window);
+  ShowBalloon(window, "CoolHint2KControl2");
+}
+inline void InductorHint(QWidget* window) {
+  InductorWriting(window);
+  ShowBalloon(window, "CoolHint2KControl4");
+}
 
 }  // namespace ColourCodeShots

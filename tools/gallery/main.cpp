@@ -1,4 +1,4 @@
-// The window gallery: draws every window of the program into PNG files, the main window also with
+// The window gallery: draws every window of the window catalogue into PNG files, the main window also with
 // each of its menus and submenus opened, so that the windows can be looked at without a display.
 //
 //   zortek_gallery <out-folder> [--scale N] [--dark]
@@ -24,10 +24,11 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "GalleryWindows.h"
+#include "GalleryPoses.h"
 #include "MenuShots.h"
 #include "framework/DarkPalette.h"
 #include "framework/NumberInput.h"
+#include "shell/WindowCatalogue.h"
 
 namespace {
 
@@ -79,6 +80,21 @@ void TypeInto(QWidget* window, const char* name, const QString& text) {
   field->setText(text);
 }
 
+const GalleryPoses* PosesOf(const WindowCatalogue::Window& row) {
+  for (const GalleryPoses& entry : kGalleryPoses)
+    if (std::string_view(entry.window) == row.objectName) return &entry;
+  return nullptr;
+}
+
+// A new window, set up (if asked) before it is shown, and drawn to the end.
+QWidget* Open(QWidget* (*create)(), void (*setUp)(QWidget*)) {
+  QWidget* window = create();
+  if (setUp) setUp(window);
+  window->show();
+  Settle();
+  return window;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -127,14 +143,30 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  // Every pose names a window of the catalogue.
+  for (const GalleryPoses& entry : kGalleryPoses)
+    if (!WindowCatalogue::Find(QLatin1String(entry.window))) {
+      std::fprintf(stderr, "poses of %s, which the window catalogue does not list\n", entry.window);
+      return 1;
+    }
+
   bool saved = true;
-  for (const GalleryWindow& entry : kGalleryWindows) {
-    const QString name = QString::fromLatin1(entry.name);
-    QWidget* window = entry.create();
-    window->show();
-    Settle();
+  for (const WindowCatalogue::Window& row : WindowCatalogue::Windows()) {
+    const QString name = QString::fromLatin1(row.objectName);
+    const GalleryPoses* entry = PosesOf(row);
+    QWidget* (*create)() = entry && entry->create ? entry->create : row.create;
+    if (!create) {
+      std::fprintf(stderr, "no way to make %s\n", row.objectName);
+      saved = false;
+      continue;
+    }
+    QWidget* window = Open(create, entry ? entry->setUp : nullptr);
     saved &= Save(window->grab().toImage(), folder, name);
-    for (const GalleryPose& pose : entry.poses) {
+    for (const GalleryPose& pose : entry ? entry->poses : std::span<const GalleryPose>()) {
+      if (pose.setUp || pose.create) {
+        delete window;
+        window = Open(pose.create ? pose.create : create, pose.setUp);
+      }
       for (const char* control : pose.clicks)
         if (control) ClickControl(window, control);
       for (const auto& [field, text] : pose.texts)
