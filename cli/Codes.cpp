@@ -68,7 +68,7 @@ std::u16string Lower(std::u16string text) {
 }
 
 std::optional<int> ColourOf(const std::string& word) {
-  const std::u16string lower = Lower(ValueText::FromUtf8(word));
+  const std::u16string lower = Lower(NumberText::FromUtf8(word));
   for (const ColourName& name : ColourNames())
     for (std::u16string_view spelling : name.spellings)
       if (lower == spelling) return name.colour;
@@ -158,9 +158,9 @@ struct Typed {
 // the units.
 Typed ReadTyped(const std::string& text, const std::vector<std::u16string_view>& symbols, std::vector<int> ladder,
                 int base, std::string_view unitNames) {
-  if (const auto windowOnly = ValueText::WindowOnlyUnit(ValueText::FromUtf8(text)))
+  if (const auto windowOnly = ValueText::WindowOnlyUnit(NumberText::FromUtf8(text)))
     throw Usage::Error{Usage::WindowOnlyUnit(text, *windowOnly)};
-  const std::optional<ValueText::Value> value = ValueText::Read(ValueText::FromUtf8(text), symbols);
+  const std::optional<ValueText::Value> value = ValueText::Read(NumberText::FromUtf8(text), symbols);
   const std::string bad = "«" + text + "»: нужно число с приставкой и единицей (" + std::string(unitNames) + ")";
   if (!value) throw Usage::Error{bad};
   // Unprefixed, the number is in the window's first unit; a prefix or a symbol names the unit.
@@ -196,7 +196,7 @@ std::optional<std::u16string> PlainText(SmdCode::Decimal value, int unit, std::s
   }
   if (value.digits == 0) text = "0";
   if (text.size() > longest) return std::nullopt;
-  return ValueText::FromUtf8(text);
+  return NumberText::FromUtf8(text);
 }
 
 // The field texts to try for a typed value: as typed in its unit, then the same value in each unit
@@ -354,10 +354,10 @@ int ResistorValue(const std::vector<std::string>& words, char16_t separator, std
   }
   std::vector<int> colours(coded.digits.begin(), coded.digits.begin() + (coded.bandCount == 4 ? 2 : 3));
   colours.push_back(coded.multiplier);
-  colours.push_back(*ColourBands::ToleranceColour(ValueText::FromUtf8(tolerance), Component::Resistor));
+  colours.push_back(*ColourBands::ToleranceColour(NumberText::FromUtf8(tolerance), Component::Resistor));
   // Six bands carry the coefficient; a value that needs four drops it, as the window disables its list.
   const bool withCoefficient = coded.bandCount == 6 && !coefficient.empty();
-  if (withCoefficient) colours.push_back(*ColourBands::CoefficientColour(ValueText::FromUtf8(coefficient)));
+  if (withCoefficient) colours.push_back(*ColourBands::CoefficientColour(NumberText::FromUtf8(coefficient)));
   const std::string shown =
       Localised(field, separator) + " " + CorrectSymbol(ColourBands::UnitWord(unit, Component::Resistor));
 
@@ -440,7 +440,7 @@ int InductorValue(const std::vector<std::string>& words, char16_t separator, std
     return CommandLine::kNothingSolved;
   }
   std::vector<int> colours{coded.digit1, coded.digit2, coded.multiplier};
-  const int toleranceColour = *ColourBands::ToleranceColour(ValueText::FromUtf8(tolerance), Component::Inductor);
+  const int toleranceColour = *ColourBands::ToleranceColour(NumberText::FromUtf8(tolerance), Component::Inductor);
   if (toleranceColour != ColourBands::NoBand) colours.push_back(toleranceColour);
   const std::string shown =
       Localised(field, separator) + " " + ToUtf8(ColourBands::UnitWord(unit, Component::Inductor));
@@ -467,7 +467,7 @@ int Smd(const std::vector<std::string>& words, char16_t separator, std::ostream&
   Expect(flags.words.size() == 1, "нужен один код, например 4R7");
   const SmdCode::Part part = PartOf(flags);
   // A code that two schemes read differently gives both readings.
-  const std::vector<SmdCode::Reading> readings = SmdCode::Decode(ValueText::FromUtf8(flags.words[0]), part);
+  const std::vector<SmdCode::Reading> readings = SmdCode::Decode(NumberText::FromUtf8(flags.words[0]), part);
   if (readings.empty()) {
     err << "zortek-calc: «" << flags.words[0] << "»: Не распознано\n";
     return CommandLine::kNothingSolved;

@@ -72,7 +72,7 @@ void ReadOption(const Calculator& calculator, const std::vector<std::string>& wo
 
 // The value as typed: a number with a prefix and the SI symbol.
 std::optional<ValueText::Value> ReadValue(const Quantity& quantity, const std::string& text) {
-  return ValueText::Read(ValueText::FromUtf8(text), quantity.unit.siSymbols);
+  return ValueText::Read(NumberText::FromUtf8(text), quantity.unit.siSymbols);
 }
 
 bool IsZero(const ValueText::Value& value) {
@@ -106,7 +106,7 @@ std::vector<const Quantity*> Named(const Calculator& calculator, const Word& wor
   if (named.empty())
     throw Usage::Error{"неизвестная величина «" + word.name + "» калькулятора " + std::string(calculator.name) +
                        "; допустимы: " + QuantityNames(calculator, true)};
-  if (const auto windowOnly = ValueText::WindowOnlyUnit(ValueText::FromUtf8(word.text)))
+  if (const auto windowOnly = ValueText::WindowOnlyUnit(NumberText::FromUtf8(word.text)))
     throw Usage::Error{Usage::WindowOnlyUnit(word.whole, *windowOnly)};
   const std::optional<ValueText::Value> read = ReadValue(*named.front(), word.text);
   if (!read)

@@ -1,4 +1,5 @@
 #include "cli/ValueText.h"
+#include "core/NumberText.h"
 
 #include <algorithm>
 #include <array>
@@ -7,6 +8,8 @@
 namespace ValueText {
 
 namespace {
+
+using NumberText::IsDigit;
 
 struct Prefix {
   std::u16string_view letters;
@@ -27,7 +30,6 @@ constexpr std::array kPrefixes = {
 // Far beyond the extended range in either direction, and no overflow when a prefix is added.
 constexpr long kFarOut = 100000;
 
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 // The length of the number at the start of `text`: digits with at most one separator, then an optional
 // exponent "E", sign, digits. 0 when it starts with no number.
@@ -109,34 +111,5 @@ std::u16string Shifted(const std::u16string& number, int shift) {
   return mantissa + u'E' + std::u16string(total.begin(), total.end());
 }
 
-std::u16string FromUtf8(std::string_view text) {
-  std::u16string result;
-  for (std::size_t i = 0; i < text.size();) {
-    const unsigned char lead = text[i];
-    char32_t c = 0xFFFD;
-    int length = 1;
-    if (lead < 0x80) {
-      c = lead;
-    } else if ((lead >> 5) == 0x6 && i + 1 < text.size()) {
-      c = ((lead & 0x1F) << 6) | (text[i + 1] & 0x3F);
-      length = 2;
-    } else if ((lead >> 4) == 0xE && i + 2 < text.size()) {
-      c = ((lead & 0x0F) << 12) | ((text[i + 1] & 0x3F) << 6) | (text[i + 2] & 0x3F);
-      length = 3;
-    } else if ((lead >> 3) == 0x1E && i + 3 < text.size()) {
-      c = ((lead & 0x07) << 18) | ((text[i + 1] & 0x3F) << 12) | ((text[i + 2] & 0x3F) << 6) | (text[i + 3] & 0x3F);
-      length = 4;
-    }
-    i += length;
-    if (c >= 0x10000) {
-      c -= 0x10000;
-      result.push_back(char16_t(0xD800 + (c >> 10)));
-      result.push_back(char16_t(0xDC00 + (c & 0x3FF)));
-    } else {
-      result.push_back(char16_t(c));
-    }
-  }
-  return result;
-}
 
 }  // namespace ValueText

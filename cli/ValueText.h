@@ -28,7 +28,5 @@ std::optional<std::u16string_view> WindowOnlyUnit(std::u16string_view text);
 // The number text moved by `shift` powers of ten, exactly (the exponent is rewritten, the digits kept).
 std::u16string Shifted(const std::u16string& number, int shift);
 
-// UTF-8 to UTF-16 for the arguments of main().
-std::u16string FromUtf8(std::string_view text);
 
 }  // namespace ValueText

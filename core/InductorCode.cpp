@@ -1,6 +1,7 @@
 #include "core/InductorCode.h"
 
 #include "core/ColourBands.h"
+#include "core/NumberText.h"
 #include "core/TypedValue.h"
 
 namespace InductorCode {
@@ -22,7 +23,7 @@ constexpr ColourBands::Scaling kScalings[ColourBands::kColourCount] = {
     {0, 1, 0.01, 0, 0},    // silver
 };
 
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+using NumberText::IsDigit;
 int DigitOf(char16_t c) { return c - u'0'; }
 
 }  // namespace

@@ -8,7 +8,6 @@
 namespace NumberText {
 namespace {
 
-bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 bool isBlank(char16_t c) { return c <= u' '; }
 
 }  // namespace
@@ -32,7 +31,7 @@ void FilterPass(std::u16string& t, std::size_t& caret, char16_t separator) {
   // From the end back to the second character: keep digits and the first separator only.
   for (std::size_t i = t.size(); i-- > 1;) {
     if (t[i] == separator && i == first) continue;
-    if (!isDigit(t[i])) erase(i);
+    if (!IsDigit(t[i])) erase(i);
   }
   // The zero goes in front of the caret even from the very start, where the caret stands in front of
   // the separator: "0,5" with its zero deleted or typed over comes back with the caret after the zero.
@@ -40,7 +39,7 @@ void FilterPass(std::u16string& t, std::size_t& caret, char16_t separator) {
     t.insert(t.begin(), u'0');
     ++caret;
   }
-  if (!isDigit(t[0])) erase(0);
+  if (!IsDigit(t[0])) erase(0);
   while (t.size() >= 2 && t[0] == u'0' && t[1] != separator) erase(0);
 }
 
@@ -75,8 +74,8 @@ std::optional<std::u16string> ResultWithExponent(std::u16string_view text, char1
     const char16_t c = text[i];
     const bool point = c == u',' || c == u'.';
     // A separator stands between digits, once.
-    if (point && (sawSeparator || digits == 0 || i + 1 >= text.size() || !isDigit(text[i + 1]))) return std::nullopt;
-    if (!point && !isDigit(c)) return std::nullopt;
+    if (point && (sawSeparator || digits == 0 || i + 1 >= text.size() || !IsDigit(text[i + 1]))) return std::nullopt;
+    if (!point && !IsDigit(c)) return std::nullopt;
     sawSeparator = sawSeparator || point;
     if (!point) ++digits;
     out.push_back(point ? separator : c);
@@ -86,7 +85,7 @@ std::optional<std::u16string> ResultWithExponent(std::u16string_view text, char1
   if (i < text.size() && text[i] == u'-') out.push_back(text[i++]);
   if (i == text.size()) return std::nullopt;
   for (; i < text.size(); ++i) {
-    if (!isDigit(text[i])) return std::nullopt;
+    if (!IsDigit(text[i])) return std::nullopt;
     out.push_back(text[i]);
   }
   return out;
@@ -106,7 +105,7 @@ Parsed Parse(std::u16string_view text, char16_t separator) {
   std::int64_t pointAt = -1;  // number of digits before the separator
   bool sawSeparator = false;
   for (; i < s.size(); ++i) {
-    if (isDigit(s[i])) {
+    if (IsDigit(s[i])) {
       digits.push_back(static_cast<char>(s[i]));
     } else if (s[i] == separator && !sawSeparator) {
       sawSeparator = true;
@@ -124,7 +123,7 @@ Parsed Parse(std::u16string_view text, char16_t separator) {
     bool negativeExponent = false;
     if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) negativeExponent = s[i++] == u'-';
     const std::size_t exponentStart = i;
-    for (; i < s.size() && isDigit(s[i]); ++i)
+    for (; i < s.size() && IsDigit(s[i]); ++i)
       if (exponent < 1'000'000'000) exponent = exponent * 10 + (s[i] - u'0');
     if (i == exponentStart) return {};
     if (negativeExponent) exponent = -exponent;
@@ -248,6 +247,36 @@ std::string ToUtf8(std::u16string_view text) {
     }
   }
   return utf8;
+}
+
+std::u16string FromUtf8(std::string_view text) {
+  std::u16string result;
+  for (std::size_t i = 0; i < text.size();) {
+    const unsigned char lead = text[i];
+    char32_t c = 0xFFFD;
+    int length = 1;
+    if (lead < 0x80) {
+      c = lead;
+    } else if ((lead >> 5) == 0x6 && i + 1 < text.size()) {
+      c = ((lead & 0x1F) << 6) | (text[i + 1] & 0x3F);
+      length = 2;
+    } else if ((lead >> 4) == 0xE && i + 2 < text.size()) {
+      c = ((lead & 0x0F) << 12) | ((text[i + 1] & 0x3F) << 6) | (text[i + 2] & 0x3F);
+      length = 3;
+    } else if ((lead >> 3) == 0x1E && i + 3 < text.size()) {
+      c = ((lead & 0x07) << 18) | ((text[i + 1] & 0x3F) << 12) | ((text[i + 2] & 0x3F) << 6) | (text[i + 3] & 0x3F);
+      length = 4;
+    }
+    i += length;
+    if (c >= 0x10000) {
+      c -= 0x10000;
+      result.push_back(char16_t(0xD800 + (c >> 10)));
+      result.push_back(char16_t(0xDC00 + (c & 0x3FF)));
+    } else {
+      result.push_back(char16_t(c));
+    }
+  }
+  return result;
 }
 
 }  // namespace NumberText

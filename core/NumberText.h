@@ -50,7 +50,12 @@ Parsed Parse(std::u16string_view text, char16_t separator);
 // "2,5E20". `value` must be finite.
 std::u16string Format(double value, char16_t separator);
 
+// A decimal digit 0 to 9 (no other script's digits).
+constexpr bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
 // The text in UTF-8, for messages (a lone surrogate becomes U+FFFD).
 std::string ToUtf8(std::u16string_view text);
+// UTF-8 to UTF-16, for command-line arguments (a malformed byte becomes U+FFFD).
+std::u16string FromUtf8(std::string_view text);
 
 }  // namespace NumberText

@@ -43,7 +43,7 @@ char16_t Fold(char16_t c) {
   return at == std::u16string_view::npos ? c : latin[at];
 }
 
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+using NumberText::IsDigit;
 int DigitValue(char16_t c) { return c - u'0'; }
 
 int DigitCount(std::int64_t n) {
