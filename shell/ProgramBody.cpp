@@ -20,7 +20,7 @@ namespace {
 // For packagers: after one turn of the event loop, names the SMD-marking program that the menu would
 // start and ends the program; the exit status says whether that program is there to be started.
 void ReportInstallAfterFirstTurn(QWidget* mainWindow) {
-  QTimer::singleShot(0, mainWindow, [mainWindow] {
+  QTimer::singleShot(0, mainWindow, [] {
     const QFileInfo smd(Launchers::SmdProgramPath(QCoreApplication::applicationDirPath()));
     std::printf("SMD: %s\n", qPrintable(QDir::toNativeSeparators(smd.absoluteFilePath())));
     std::fflush(stdout);
