@@ -35,6 +35,48 @@ std::u16string Text(const QString& text) { return text.toStdU16String(); }
 // Row 1 to 4 tags: 10 x row + colour for black to white, 100 x row + colour for gold and silver.
 int ColourRowTag(int row, int colour) { return colour <= White ? 10 * row + colour : 100 * row + colour; }
 
+// What a press on a swatch row sets, and on which band of the strip.
+enum class Role { None, Digit, Multiplier, Tolerance, Coefficient };
+struct SwatchRole {
+  Role role = Role::None;
+  int band = 0;
+};
+// By row, top to bottom: the roles with 4 bands, and with 5 or 6. With 4 bands the third row gives the
+// multiplier (gold and silver shown then only) and the fourth the tolerance; the fifth and sixth rows
+// are hidden then, and the sixth is shown with 6 bands only.
+struct SwatchRow {
+  SwatchRole fourBands;
+  SwatchRole moreBands;
+};
+constexpr SwatchRow kSwatchRows[] = {
+    {{Role::Digit, 1}, {Role::Digit, 1}},
+    {{Role::Digit, 2}, {Role::Digit, 2}},
+    {{Role::Multiplier, 3}, {Role::Digit, 3}},
+    {{Role::Tolerance, 4}, {Role::Multiplier, 4}},
+    {{}, {Role::Tolerance, 5}},
+    {{}, {Role::Coefficient, 6}},
+};
+
+SwatchRole RoleOfRow(int row, int bandCount) {
+  const SwatchRow& roles = kSwatchRows[row - 1];
+  return bandCount == 4 ? roles.fourBands : roles.moreBands;
+}
+
+// A swatch's row (1 to 6) and colour, read from its tag.
+struct SwatchPlace {
+  int row;
+  int colour;
+};
+
+SwatchPlace PlaceOfTag(int tag) {
+  if (tag >= 100) return {tag / 100, tag % 100};  // gold and silver of rows 3 and 4
+  const int row = tag / 10;
+  const int place = tag % 10;
+  if (row == 5) return {row, kToleranceRow[place]};
+  if (row == 6) return {row, kCoefficientRow[place]};
+  return {row, place};
+}
+
 QRadioButton* AddRadio(QGroupBox* box, const QString& name, const QString& text, int left) {
   auto* radio = new QRadioButton(text, box);
   radio->setObjectName(name);
@@ -192,40 +234,21 @@ void ResistorColourCodeWindow::ArrangeSwatches(int bandCount) {
   for (int tag = 60; tag <= 66; ++tag) swatches_[tag]->setVisible(bandCount == 6);
 }
 
-void ResistorColourCodeWindow::PickSwatch(int t) {
+void ResistorColourCodeWindow::PickSwatch(int tag) {
   Reading& r = reading_;
   // A swatch that the band count hides is out of the user's reach.
-  const ColourSwatch* picked = swatches_.value(t);
+  const ColourSwatch* picked = swatches_.value(tag);
   if (r.bandCount == 0 || !picked || picked->isHidden()) return;
-  const auto setDigit = [&](int band, int colour) {
-    r.digits[band - 1] = colour;
-    body->PaintBand(band, colour);
-  };
-  const auto setMultiplier = [&](int band, int colour) {
-    r.multiplier = colour;
-    body->PaintBand(band, colour);
-  };
-  const auto setTolerance = [&](int band, int place) {
-    r.tolerance = Text(Tolerance(kToleranceRow[place], kResistor));
-    body->PaintBand(band, kToleranceRow[place]);
-  };
-  if (t >= 10 && t <= 19) setDigit(1, t - 10);
-  if (t >= 20 && t <= 29) setDigit(2, t - 20);
-  if (r.bandCount == 4) {
-    if (t >= 30 && t <= 39) setMultiplier(3, t - 30);
-    if (t == 310 || t == 311) setMultiplier(3, t - 300);
-    for (int place = 0; place < 8; ++place)
-      if (t == kFourBandToleranceTags[place]) setTolerance(4, place);
-  } else {
-    if (t >= 30 && t <= 39) setDigit(3, t - 30);
-    if (t >= 40 && t <= 49) setMultiplier(4, t - 40);
-    if (t == 410 || t == 411) setMultiplier(4, t - 400);
-    if (t >= 50 && t <= 57) setTolerance(5, t - 50);
-    if (t >= 60 && t <= 66) {
-      r.coefficient = Text(Coefficient(kCoefficientRow[t - 60]));
-      body->PaintBand(6, kCoefficientRow[t - 60]);
-    }
+  const SwatchPlace place = PlaceOfTag(tag);
+  const SwatchRole role = RoleOfRow(place.row, r.bandCount);
+  switch (role.role) {
+    case Role::Digit: r.digits[role.band - 1] = place.colour; break;
+    case Role::Multiplier: r.multiplier = place.colour; break;
+    case Role::Tolerance: r.tolerance = Text(Tolerance(place.colour, kResistor)); break;
+    case Role::Coefficient: r.coefficient = Text(Coefficient(place.colour)); break;
+    case Role::None: break;
   }
+  if (role.role != Role::None) body->PaintBand(role.band, place.colour);
   if (r.tolerance != QStringLiteral("0")) toleranceLabel_->setText(r.tolerance);
   if (r.coefficient != QStringLiteral("0")) coefficientLabel_->setText(r.coefficient);
   valueLabel_->setText(

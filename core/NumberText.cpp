@@ -91,50 +91,69 @@ std::optional<std::u16string> ResultWithExponent(std::u16string_view text, char1
   return out;
 }
 
-Parsed Parse(std::u16string_view text, char16_t separator) {
+namespace {
+
+std::u16string_view WithoutBlanksAround(std::u16string_view text) {
   std::size_t begin = 0, end = text.size();
   while (begin < end && isBlank(text[begin])) ++begin;
   while (end > begin && isBlank(text[end - 1])) --end;
-  const std::u16string_view s = text.substr(begin, end - begin);
+  return text.substr(begin, end - begin);
+}
 
-  std::size_t i = 0;
-  bool negative = false;
-  if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) negative = s[i++] == u'-';
+// The readers of Parse take their part of `s` from `i` on and leave `i` after it.
 
-  std::string digits;        // significant part without the separator
-  std::int64_t pointAt = -1;  // number of digits before the separator
+// An optional "+" or "-": whether it was a minus.
+bool ReadSign(std::u16string_view s, std::size_t& i) {
+  if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) return s[i++] == u'-';
+  return false;
+}
+
+// The significant part: its digits without the separator and how many of them stand before it.
+struct Mantissa {
+  std::string digits;
+  std::int64_t pointAt = 0;
+};
+
+// Digits with at most one separator; nothing when there is neither a digit nor the separator.
+std::optional<Mantissa> ReadMantissa(std::u16string_view s, std::size_t& i, char16_t separator) {
+  Mantissa mantissa;
   bool sawSeparator = false;
   for (; i < s.size(); ++i) {
     if (IsDigit(s[i])) {
-      digits.push_back(static_cast<char>(s[i]));
+      mantissa.digits.push_back(static_cast<char>(s[i]));
     } else if (s[i] == separator && !sawSeparator) {
       sawSeparator = true;
-      pointAt = static_cast<std::int64_t>(digits.size());
+      mantissa.pointAt = static_cast<std::int64_t>(mantissa.digits.size());
     } else {
       break;
     }
   }
-  if (digits.empty() && !sawSeparator) return {};
-  if (pointAt < 0) pointAt = static_cast<std::int64_t>(digits.size());
+  if (mantissa.digits.empty() && !sawSeparator) return std::nullopt;
+  if (!sawSeparator) mantissa.pointAt = static_cast<std::int64_t>(mantissa.digits.size());
+  return mantissa;
+}
 
+// "E" or "e", an optional sign and at least one digit; 0 without the letter, nothing when digits are
+// missing after it. Past a billion the digits stop counting: any such power is beyond every range.
+std::optional<std::int64_t> ReadExponent(std::u16string_view s, std::size_t& i) {
+  if (i == s.size() || (s[i] != u'E' && s[i] != u'e')) return 0;
+  ++i;
+  const bool negative = ReadSign(s, i);
+  const std::size_t start = i;
   std::int64_t exponent = 0;
-  if (i < s.size() && (s[i] == u'E' || s[i] == u'e')) {
-    ++i;
-    bool negativeExponent = false;
-    if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) negativeExponent = s[i++] == u'-';
-    const std::size_t exponentStart = i;
-    for (; i < s.size() && IsDigit(s[i]); ++i)
-      if (exponent < 1'000'000'000) exponent = exponent * 10 + (s[i] - u'0');
-    if (i == exponentStart) return {};
-    if (negativeExponent) exponent = -exponent;
-  }
-  if (i != s.size()) return {};
+  for (; i < s.size() && IsDigit(s[i]); ++i)
+    if (exponent < 1'000'000'000) exponent = exponent * 10 + (s[i] - u'0');
+  if (i == start) return std::nullopt;
+  return negative ? -exponent : exponent;
+}
 
+// The number read in full, rewritten as d.ddddE±x for the locale-independent reader.
+Parsed Value(bool negative, const Mantissa& mantissa, std::int64_t exponent) {
+  const std::string& digits = mantissa.digits;
   const std::size_t firstNonZero = digits.find_first_not_of('0');
   if (firstNonZero == std::string::npos) return {Parsed::Status::Ok, negative ? -0.0L : 0.0L};
 
-  // Rewritten as d.ddddE±x for the locale-independent reader.
-  const std::int64_t decimalExponent = pointAt - static_cast<std::int64_t>(firstNonZero) - 1 + exponent;
+  const std::int64_t decimalExponent = mantissa.pointAt - static_cast<std::int64_t>(firstNonZero) - 1 + exponent;
   std::string normal;
   if (negative) normal.push_back('-');
   normal.push_back(digits[firstNonZero]);
@@ -155,29 +174,37 @@ Parsed Parse(std::u16string_view text, char16_t separator) {
   return {Parsed::Status::Ok, value};
 }
 
-std::u16string Format(double value, char16_t separator) {
-  if (value == 0) return u"0";
+// A double's digits rounded to fifteen significant ones, trailing zeros dropped, and the decimal
+// exponent of the first.
+struct Rounded {
+  bool negative = false;
+  std::string digits;
+  int exponent = 0;
+};
+
+Rounded RoundedToFifteenDigits(double value) {
   // The exact decimal value of the double (it has at most 767 significant digits): d.ddd...e±x.
   char buffer[800];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 766);
   const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
 
-  const bool negative = text[0] == '-';
+  Rounded rounded;
+  rounded.negative = text[0] == '-';
   const std::size_t ePos = text.find('e');
-  int exponent = 0;
-  std::from_chars(text.data() + ePos + (text[ePos + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
+  std::from_chars(text.data() + ePos + (text[ePos + 1] == '+' ? 2 : 1), text.data() + text.size(), rounded.exponent);
   // Fifteen significant digits, the sixteenth deciding: from 5 up the magnitude rounds up, so that a
   // value exactly halfway goes away from zero.
-  std::string digits;
-  digits.push_back(text[negative ? 1 : 0]);
-  digits.append(text.substr(negative ? 3 : 2, 14));
-  if (text[negative ? 17 : 16] >= '5') {
+  std::string& digits = rounded.digits;
+  const std::size_t first = rounded.negative ? 1 : 0;
+  digits.push_back(text[first]);
+  digits.append(text.substr(first + 2, 14));
+  if (text[first + 16] >= '5') {
     std::size_t k = digits.size();
     while (k > 0 && digits[k - 1] == '9') digits[--k] = '0';
     if (k == 0) {
       digits.insert(digits.begin(), '1');
       digits.pop_back();
-      ++exponent;
+      ++rounded.exponent;
     } else {
       ++digits[k - 1];
     }
@@ -185,40 +212,68 @@ std::u16string Format(double value, char16_t separator) {
   // Rounded up, the values next to the largest double would read back beyond the double range (the
   // next answer would stop with an overflow): those keep the largest text that still fits.
   static constexpr std::string_view kLargestDigits = "179769313486231";  // of 1.7976931348623157E308
-  if (exponent == 308 && digits > kLargestDigits) digits = kLargestDigits;
+  if (rounded.exponent == 308 && digits > kLargestDigits) digits = kLargestDigits;
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  return rounded;
+}
 
-  std::u16string out;
-  if (negative) out.push_back(u'-');
-  auto append = [&out](std::string_view ascii) {
-    for (char c : ascii) out.push_back(static_cast<char16_t>(c));
-  };
-  if (exponent >= -4 && exponent < 15) {
-    if (exponent >= 0) {
-      const std::size_t integerDigits = static_cast<std::size_t>(exponent) + 1;
-      std::string integerPart = digits.substr(0, integerDigits);
-      integerPart.resize(integerDigits, '0');
-      append(integerPart);
-      if (digits.size() > integerDigits) {
-        out.push_back(separator);
-        append(std::string_view(digits).substr(integerDigits));
-      }
-    } else {
-      out.push_back(u'0');
+void Append(std::u16string& out, std::string_view ascii) {
+  for (char c : ascii) out.push_back(static_cast<char16_t>(c));
+}
+
+// Fixed notation, for exponents from -4 to 14: "1234,5", "0,00012".
+void AppendFixed(std::u16string& out, const std::string& digits, int exponent, char16_t separator) {
+  if (exponent >= 0) {
+    const std::size_t integerDigits = static_cast<std::size_t>(exponent) + 1;
+    std::string integerPart = digits.substr(0, integerDigits);
+    integerPart.resize(integerDigits, '0');
+    Append(out, integerPart);
+    if (digits.size() > integerDigits) {
       out.push_back(separator);
-      append(std::string(static_cast<std::size_t>(-exponent - 1), '0'));
-      append(digits);
+      Append(out, std::string_view(digits).substr(integerDigits));
     }
   } else {
-    out.push_back(static_cast<char16_t>(digits[0]));
-    if (digits.size() > 1) {
-      out.push_back(separator);
-      append(std::string_view(digits).substr(1));
-    }
-    out.push_back(u'E');
-    if (exponent < 0) out.push_back(u'-');
-    append(std::to_string(exponent < 0 ? -exponent : exponent));
+    out.push_back(u'0');
+    out.push_back(separator);
+    Append(out, std::string(static_cast<std::size_t>(-exponent - 1), '0'));
+    Append(out, digits);
   }
+}
+
+// Exponent notation: "1,25E-5", "2E20".
+void AppendWithExponent(std::u16string& out, const std::string& digits, int exponent, char16_t separator) {
+  out.push_back(static_cast<char16_t>(digits[0]));
+  if (digits.size() > 1) {
+    out.push_back(separator);
+    Append(out, std::string_view(digits).substr(1));
+  }
+  out.push_back(u'E');
+  if (exponent < 0) out.push_back(u'-');
+  Append(out, std::to_string(exponent < 0 ? -exponent : exponent));
+}
+
+}  // namespace
+
+Parsed Parse(std::u16string_view text, char16_t separator) {
+  const std::u16string_view s = WithoutBlanksAround(text);
+  std::size_t i = 0;
+  const bool negative = ReadSign(s, i);
+  const std::optional<Mantissa> mantissa = ReadMantissa(s, i, separator);
+  if (!mantissa) return {};
+  const std::optional<std::int64_t> exponent = ReadExponent(s, i);
+  if (!exponent || i != s.size()) return {};
+  return Value(negative, *mantissa, *exponent);
+}
+
+std::u16string Format(double value, char16_t separator) {
+  if (value == 0) return u"0";
+  const Rounded rounded = RoundedToFifteenDigits(value);
+  std::u16string out;
+  if (rounded.negative) out.push_back(u'-');
+  if (rounded.exponent >= -4 && rounded.exponent < 15)
+    AppendFixed(out, rounded.digits, rounded.exponent, separator);
+  else
+    AppendWithExponent(out, rounded.digits, rounded.exponent, separator);
   return out;
 }
 

@@ -26,6 +26,21 @@ long PlainNumberIntegerDigits(const std::u16string& text, char16_t separator) {
   return i == text.size() ? static_cast<long>(integerDigits) : -1;
 }
 
+// The caret goes along: the same text from every caret position, the caret within it, in the same
+// order as before, and a caret at the end stays at the end.
+void CheckCaret(const FuzzInput::Text& input, const std::u16string& shown) {
+  std::size_t previous = 0;
+  for (std::size_t caret = 0; caret <= input.text.size(); ++caret) {
+    const NumberText::Edited edited = NumberText::FilterEdit(input.text, caret, input.separator);
+    if (edited.text != shown) FuzzInput::Fail("the caret does not change the filtered text", input.text, edited.text);
+    if (edited.caret > shown.size()) FuzzInput::Fail("the caret stays within the text", input.text, shown);
+    if (edited.caret < previous) FuzzInput::Fail("carets keep their order", input.text, shown);
+    if (caret == input.text.size() && edited.caret != shown.size())
+      FuzzInput::Fail("a caret at the end stays at the end", input.text, shown);
+    previous = edited.caret;
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -36,20 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (NumberText::FilterOnce(shown, separator) != shown) FuzzInput::Fail("the shown text is a fixed point", input.text, shown);
   if (shown.size() > input.text.size() + 1) FuzzInput::Fail("the filter adds at most the zero before the separator", input.text, shown);
 
-  // The caret goes along: the same text from every caret position, the caret within it, in the same
-  // order as before, and a caret at the end stays at the end.
-  if (input.text.size() <= 64) {
-    std::size_t previous = 0;
-    for (std::size_t caret = 0; caret <= input.text.size(); ++caret) {
-      const NumberText::Edited edited = NumberText::FilterEdit(input.text, caret, separator);
-      if (edited.text != shown) FuzzInput::Fail("the caret does not change the filtered text", input.text, edited.text);
-      if (edited.caret > shown.size()) FuzzInput::Fail("the caret stays within the text", input.text, shown);
-      if (edited.caret < previous) FuzzInput::Fail("carets keep their order", input.text, shown);
-      if (caret == input.text.size() && edited.caret != shown.size())
-        FuzzInput::Fail("a caret at the end stays at the end", input.text, shown);
-      previous = edited.caret;
-    }
-  }
+  if (input.text.size() <= 64) CheckCaret(input, shown);
   if (shown.empty()) return 0;
 
   const long integerDigits = PlainNumberIntegerDigits(shown, separator);

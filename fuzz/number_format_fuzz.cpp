@@ -52,6 +52,82 @@ std::u16string ValueText(double value) {
   return std::u16string(buffer, buffer + std::strlen(buffer));
 }
 
+// A result text read apart: [-] digits [separator digits] [E [-] digits].
+struct Shape {
+  bool negative = false;
+  std::string mantissa;  // all digits before the exponent
+  std::size_t integerDigits = 0;
+  bool hasExponent = false;
+  int exponent = 0;
+};
+
+// The exponent after the "E" at text[i]: an optional minus and digits without a leading zero.
+int ReadExponent(const std::u16string& text, std::size_t i, const std::u16string& shownValue) {
+  ++i;
+  const bool negative = i < text.size() && text[i] == u'-';
+  if (negative) ++i;
+  if (i == text.size() || text[i] == u'0') FuzzInput::Fail("exponent digits without a leading zero", shownValue, text);
+  int exponent = 0;
+  for (; i < text.size(); ++i) {
+    if (!IsDigit(text[i])) FuzzInput::Fail("the exponent is digits", shownValue, text);
+    exponent = exponent * 10 + (text[i] - u'0');
+  }
+  return negative ? -exponent : exponent;
+}
+
+// The text's shape; breaks a rule when it is not one the result format writes.
+Shape ReadShape(const std::u16string& text, char16_t separator, const std::u16string& shownValue) {
+  Shape shape;
+  std::size_t i = 0;
+  shape.negative = i < text.size() && text[i] == u'-';
+  if (shape.negative) ++i;
+  bool sawSeparator = false;
+  for (; i < text.size() && text[i] != u'E'; ++i) {
+    if (IsDigit(text[i])) {
+      shape.mantissa.push_back(static_cast<char>(text[i]));
+      if (!sawSeparator) ++shape.integerDigits;
+    } else if (text[i] == separator && !sawSeparator && shape.integerDigits > 0) {
+      sawSeparator = true;
+    } else {
+      FuzzInput::Fail("the mantissa is digits with at most one separator", shownValue, text);
+    }
+  }
+  if (shape.integerDigits == 0) FuzzInput::Fail("the text starts with a digit", shownValue, text);
+  if (sawSeparator && (shape.mantissa.size() == shape.integerDigits || shape.mantissa.back() == '0'))
+    FuzzInput::Fail("a separator only before a fraction without trailing zeros", shownValue, text);
+  if (i == text.size()) return shape;
+
+  shape.hasExponent = true;
+  shape.exponent = ReadExponent(text, i, shownValue);
+  if (shape.integerDigits != 1) FuzzInput::Fail("one digit before the separator in exponent form", shownValue, text);
+  return shape;
+}
+
+// The digits and their place are those of the value rounded to 15 digits.
+void CheckDigits(double value, const Shape& shape, const std::u16string& text, const std::u16string& shownValue) {
+  const std::string& mantissa = shape.mantissa;
+  if (shape.integerDigits > 1 && mantissa[0] == '0') FuzzInput::Fail("no leading zero", shownValue, text);
+  if (mantissa.find_first_not_of('0') == std::string::npos) FuzzInput::Fail("a value not zero is not written as zero", shownValue, text);
+  std::string significant = mantissa.substr(mantissa.find_first_not_of('0'));
+  while (significant.size() > 1 && significant.back() == '0') significant.pop_back();
+  if (significant.size() > 15) FuzzInput::Fail("at most 15 significant digits", shownValue, text);
+
+  std::string expectedDigits;
+  int expectedExponent = 0;
+  RoundedDigits(value, expectedDigits, expectedExponent);
+  if (significant != expectedDigits) FuzzInput::Fail("the digits of the value rounded to 15", shownValue, text);
+  const bool fixed = expectedExponent >= -4 && expectedExponent < 15;
+  if (fixed == shape.hasExponent) FuzzInput::Fail("fixed notation exactly from 1E-4 to below 1E15", shownValue, text);
+  if (shape.hasExponent && shape.exponent != expectedExponent)
+    FuzzInput::Fail("the exponent of the rounded value", shownValue, text);
+  if (!shape.hasExponent) {
+    // Fixed: the leading digit stands where the exponent puts it.
+    const int leadingPosition = static_cast<int>(mantissa.find_first_not_of('0'));
+    if (static_cast<int>(shape.integerDigits) - 1 - leadingPosition != expectedExponent)
+      FuzzInput::Fail("fixed notation puts the digits in place", shownValue, text);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -64,66 +140,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::u16string text = NumberText::Format(value, separator);
   const std::u16string shownValue = ValueText(value);
 
-  // Shape: [-] digits [D digits] [E [-] digits], read apart.
-  std::size_t i = 0;
-  const bool negative = i < text.size() && text[i] == u'-';
-  if (negative) ++i;
-  std::string mantissa;  // all digits before the exponent
-  std::size_t integerDigits = 0;
-  bool sawSeparator = false, hasExponent = false;
-  int exponent = 0;
-  for (; i < text.size() && text[i] != u'E'; ++i) {
-    if (IsDigit(text[i])) {
-      mantissa.push_back(static_cast<char>(text[i]));
-      if (!sawSeparator) ++integerDigits;
-    } else if (text[i] == separator && !sawSeparator && integerDigits > 0) {
-      sawSeparator = true;
-    } else {
-      FuzzInput::Fail("the mantissa is digits with at most one separator", shownValue, text);
-    }
-  }
-  if (integerDigits == 0) FuzzInput::Fail("the text starts with a digit", shownValue, text);
-  if (sawSeparator && (mantissa.size() == integerDigits || mantissa.back() == '0'))
-    FuzzInput::Fail("a separator only before a fraction without trailing zeros", shownValue, text);
-  if (i < text.size()) {
-    hasExponent = true;
-    ++i;
-    const bool negativeExponent = i < text.size() && text[i] == u'-';
-    if (negativeExponent) ++i;
-    if (i == text.size() || text[i] == u'0') FuzzInput::Fail("exponent digits without a leading zero", shownValue, text);
-    for (; i < text.size(); ++i) {
-      if (!IsDigit(text[i])) FuzzInput::Fail("the exponent is digits", shownValue, text);
-      exponent = exponent * 10 + (text[i] - u'0');
-    }
-    if (negativeExponent) exponent = -exponent;
-    if (integerDigits != 1) FuzzInput::Fail("one digit before the separator in exponent form", shownValue, text);
-  }
-
+  const Shape shape = ReadShape(text, separator, shownValue);
   if (value == 0) {
     if (text != u"0") FuzzInput::Fail("zero is \"0\"", shownValue, text);
     return 0;
   }
-  if (negative != std::signbit(value)) FuzzInput::Fail("a negative value starts with \"-\"", shownValue, text);
-
-  if (integerDigits > 1 && mantissa[0] == '0') FuzzInput::Fail("no leading zero", shownValue, text);
-  if (mantissa.find_first_not_of('0') == std::string::npos) FuzzInput::Fail("a value not zero is not written as zero", shownValue, text);
-  std::string significant = mantissa.substr(mantissa.find_first_not_of('0'));
-  while (significant.size() > 1 && significant.back() == '0') significant.pop_back();
-  if (significant.size() > 15) FuzzInput::Fail("at most 15 significant digits", shownValue, text);
-
-  std::string expectedDigits;
-  int expectedExponent = 0;
-  RoundedDigits(value, expectedDigits, expectedExponent);
-  if (significant != expectedDigits) FuzzInput::Fail("the digits of the value rounded to 15", shownValue, text);
-  const bool fixed = expectedExponent >= -4 && expectedExponent < 15;
-  if (fixed == hasExponent) FuzzInput::Fail("fixed notation exactly from 1E-4 to below 1E15", shownValue, text);
-  if (hasExponent && exponent != expectedExponent) FuzzInput::Fail("the exponent of the rounded value", shownValue, text);
-  if (!hasExponent) {
-    // Fixed: the leading digit stands where the exponent puts it.
-    const int leadingPosition = static_cast<int>(mantissa.find_first_not_of('0'));
-    if (static_cast<int>(integerDigits) - 1 - leadingPosition != expectedExponent)
-      FuzzInput::Fail("fixed notation puts the digits in place", shownValue, text);
-  }
+  if (shape.negative != std::signbit(value)) FuzzInput::Fail("a negative value starts with \"-\"", shownValue, text);
+  CheckDigits(value, shape, text, shownValue);
 
   const NumberText::Parsed back = NumberText::Parse(text, separator);
   if (back.status != NumberText::Parsed::Status::Ok) FuzzInput::Fail("the text reads back", shownValue, text);

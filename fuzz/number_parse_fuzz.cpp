@@ -41,6 +41,27 @@ bool MantissaHasDigit(const std::string& text) {
   return false;
 }
 
+// The C library as the second reader (the fuzzer runs in the "C" locale, so its point is ".").
+void CompareWithTheCLibrary(const FuzzInput::Text& input, const NumberText::Parsed& parsed) {
+  std::string cText;
+  if (!AsCText(input.text, input.separator, cText) || cText.empty()) return;
+  const bool accepted = parsed.status == NumberText::Parsed::Status::Ok;
+  if (!MantissaHasDigit(cText)) {
+    if (accepted && parsed.value != 0) FuzzInput::Fail("a separator without digits reads as zero", input.text);
+    return;
+  }
+  errno = 0;
+  char* stop = nullptr;
+  const long double c = std::strtold(cText.c_str(), &stop);
+  const bool cAccepts = stop == cText.c_str() + cText.size();
+  if (cAccepts != (parsed.status != NumberText::Parsed::Status::Malformed))
+    FuzzInput::Fail("accepts what the C library reads whole", input.text);
+  if (cAccepts && std::isinf(c) != (parsed.status == NumberText::Parsed::Status::OutOfRange))
+    FuzzInput::Fail("rejects exactly what is beyond the extended range", input.text);
+  if (cAccepts && accepted && static_cast<double>(c) != static_cast<double>(parsed.value))
+    FuzzInput::Fail("reads the same double as the C library", input.text);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -50,24 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool accepted = parsed.status == NumberText::Parsed::Status::Ok;
   if (accepted && !std::isfinite(parsed.value)) FuzzInput::Fail("an accepted text reads as a finite number", input.text);
 
-  // The C library as the second reader (the fuzzer runs in the "C" locale, so its point is ".").
-  std::string cText;
-  if (AsCText(input.text, separator, cText) && !cText.empty()) {
-    if (!MantissaHasDigit(cText)) {
-      if (accepted && parsed.value != 0) FuzzInput::Fail("a separator without digits reads as zero", input.text);
-    } else {
-      errno = 0;
-      char* stop = nullptr;
-      const long double c = std::strtold(cText.c_str(), &stop);
-      const bool cAccepts = stop == cText.c_str() + cText.size();
-      if (cAccepts != (parsed.status != NumberText::Parsed::Status::Malformed))
-        FuzzInput::Fail("accepts what the C library reads whole", input.text);
-      if (cAccepts && std::isinf(c) != (parsed.status == NumberText::Parsed::Status::OutOfRange))
-        FuzzInput::Fail("rejects exactly what is beyond the extended range", input.text);
-      if (cAccepts && accepted && static_cast<double>(c) != static_cast<double>(parsed.value))
-        FuzzInput::Fail("reads the same double as the C library", input.text);
-    }
-  }
+  CompareWithTheCLibrary(input, parsed);
 
   if (!accepted) return 0;
   double stored = 0;

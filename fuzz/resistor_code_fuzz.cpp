@@ -59,6 +59,34 @@ bool ValidBands(const Bands& bands) {
          ColourBands::IsColour(bands.multiplier) && (bands.bandCount != 4 || bands.digits[2] == 0);
 }
 
+// The window takes a new count by its radio button (4 or 5) and codes again: that must settle.
+void CheckSwitchSettles(const Bands& bands, int unitExponent, const FuzzInput::Text& input) {
+  const std::u16string& text = input.text;
+  if (bands.bandCount == 6) FuzzInput::Fail("a switch goes to 4 or 5 bands", text);
+  const Bands again = ResistorCode::CodeValue(text, bands.bandCount, unitExponent, input.separator);
+  if (again.status != Bands::Status::Coded || again.bandCount != bands.bandCount || again.digits != bands.digits ||
+      again.multiplier != bands.multiplier)
+    FuzzInput::Fail("coding again with the switched count keeps the bands", text);
+}
+
+// Emptied field, other unit: the kept form and digits are painted with that unit's multiplier,
+// after at most one switch of the band count (a second would switch back and forth for ever).
+void CheckKeptInEveryUnit(const Bands& bands, const FuzzInput::Text& input) {
+  const std::u16string& text = input.text;
+  for (int unit : kUnits) {
+    int count = bands.bandCount;
+    auto multiplier = ResistorCode::MultiplierColour(bands.form, count, unit);
+    if (!multiplier) {
+      count = count == 4 ? 5 : 4;
+      multiplier = ResistorCode::MultiplierColour(bands.form, count, unit);
+      if (!multiplier) FuzzInput::Fail("a kept value codes in every unit after one switch", text);
+    }
+    const ExactDecimal::Value inUnit = ExactDecimal::Scaled(*ExactDecimal::Read(text, input.separator), unit);
+    if (BandValue(count, bands.digits, *multiplier) != inUnit)
+      FuzzInput::Fail("the kept bands in another unit stand for the value in it", text);
+  }
+}
+
 void ValueToBands(int bandCount, int unitExponent, const FuzzInput::Text& input) {
   const std::u16string& text = input.text;
   const char16_t separator = input.separator;
@@ -81,14 +109,7 @@ void ValueToBands(int bandCount, int unitExponent, const FuzzInput::Text& input)
   if (bands.status != Bands::Status::Coded) FuzzInput::Fail("every accepted form codes in every unit", text);
   if (!ValidBands(bands)) FuzzInput::Fail("the bands are colours of their places", text);
   if (bands.form != *form) FuzzInput::Fail("the bands keep the text's form", text);
-  // The window takes a new count by its radio button (4 or 5) and codes again: that must settle.
-  if (bands.bandCount != bandCount) {
-    if (bands.bandCount == 6) FuzzInput::Fail("a switch goes to 4 or 5 bands", text);
-    const Bands again = ResistorCode::CodeValue(text, bands.bandCount, unitExponent, separator);
-    if (again.status != Bands::Status::Coded || again.bandCount != bands.bandCount ||
-        again.digits != bands.digits || again.multiplier != bands.multiplier)
-      FuzzInput::Fail("coding again with the switched count keeps the bands", text);
-  }
+  if (bands.bandCount != bandCount) CheckSwitchSettles(bands, unitExponent, input);
 
   const ExactDecimal::Value typed = ExactDecimal::Scaled(*ExactDecimal::Read(text, separator), unitExponent);
   const std::u16string shown = ResistorCode::ValueText(bands.bandCount, bands.digits, bands.multiplier, separator);
@@ -96,20 +117,7 @@ void ValueToBands(int bandCount, int unitExponent, const FuzzInput::Text& input)
   if (BandValue(bands.bandCount, bands.digits, bands.multiplier) != typed)
     FuzzInput::Fail("the bands stand for the typed value", text, shown);
 
-  // Emptied field, other unit: the kept form and digits are painted with that unit's multiplier,
-  // after at most one switch of the band count (a second would switch back and forth for ever).
-  for (int unit : kUnits) {
-    int count = bands.bandCount;
-    auto multiplier = ResistorCode::MultiplierColour(bands.form, count, unit);
-    if (!multiplier) {
-      count = count == 4 ? 5 : 4;
-      multiplier = ResistorCode::MultiplierColour(bands.form, count, unit);
-      if (!multiplier) FuzzInput::Fail("a kept value codes in every unit after one switch", text);
-    }
-    const ExactDecimal::Value inUnit = ExactDecimal::Scaled(*ExactDecimal::Read(text, separator), unit);
-    if (BandValue(count, bands.digits, *multiplier) != inUnit)
-      FuzzInput::Fail("the kept bands in another unit stand for the value in it", text);
-  }
+  CheckKeptInEveryUnit(bands, input);
 }
 
 void BandsToValue(int bandCount, std::array<int, 3> digits, std::optional<int> multiplier, char16_t separator) {

@@ -3,6 +3,7 @@
 // (no double in between), so "4,7 кОм" and "4700 Ом" compare equal and 0,1 + rounding never hides a
 // wrong band.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -31,13 +32,14 @@ inline Value Scaled(Value value, int powerOfTen) {
   return value;
 }
 
-// A non-negative number in the result format: digits, at most one `separator` with digits after it,
-// an optional "E", "E-" exponent. Nothing for any other text or more than 18 significant digits.
-inline std::optional<Value> Read(std::u16string_view text, char16_t separator) {
+namespace Reading {
+
+// The digits before an "E", at most one `separator` among them and at most 18 significant; leaves `i`
+// at the "E" or the end.
+inline std::optional<Value> Mantissa(std::u16string_view text, char16_t separator, std::size_t& i) {
   Value value;
   int significant = 0;
   bool point = false, anyDigit = false;
-  std::size_t i = 0;
   for (; i < text.size() && text[i] != u'E'; ++i) {
     const char16_t c = text[i];
     if (c == separator && !point) {
@@ -53,19 +55,37 @@ inline std::optional<Value> Read(std::u16string_view text, char16_t separator) {
     }
   }
   if (!anyDigit) return std::nullopt;
-  if (i < text.size()) {
-    ++i;
-    const bool negative = i < text.size() && text[i] == u'-';
-    if (negative) ++i;
-    if (i == text.size() || text.size() - i > 4) return std::nullopt;
-    int exponent = 0;
-    for (; i < text.size(); ++i) {
-      if (text[i] < u'0' || text[i] > u'9') return std::nullopt;
-      exponent = exponent * 10 + (text[i] - u'0');
-    }
-    value.exponent += negative ? -exponent : exponent;
+  return value;
+}
+
+// What follows the "E" at text[i]: an optional "-" and one to four digits.
+inline std::optional<int> Exponent(std::u16string_view text, std::size_t i) {
+  ++i;
+  const bool negative = i < text.size() && text[i] == u'-';
+  if (negative) ++i;
+  if (i == text.size() || text.size() - i > 4) return std::nullopt;
+  int exponent = 0;
+  for (; i < text.size(); ++i) {
+    if (text[i] < u'0' || text[i] > u'9') return std::nullopt;
+    exponent = exponent * 10 + (text[i] - u'0');
   }
-  return Normalised(value);
+  return negative ? -exponent : exponent;
+}
+
+}  // namespace Reading
+
+// A non-negative number in the result format: digits, at most one `separator` with digits after it,
+// an optional "E", "E-" exponent. Nothing for any other text or more than 18 significant digits.
+inline std::optional<Value> Read(std::u16string_view text, char16_t separator) {
+  std::size_t i = 0;
+  std::optional<Value> value = Reading::Mantissa(text, separator, i);
+  if (!value) return std::nullopt;
+  if (i < text.size()) {
+    const std::optional<int> exponent = Reading::Exponent(text, i);
+    if (!exponent) return std::nullopt;
+    value->exponent += *exponent;
+  }
+  return Normalised(*value);
 }
 
 // A value text "number unit" split at its first blank; the unit may be empty ("47 ").

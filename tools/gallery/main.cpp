@@ -16,12 +16,13 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QStyleFactory>
 #include <QMouseEvent>
+#include <QStyleFactory>
 #include <QTemporaryFile>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 #include "GalleryPoses.h"
@@ -46,6 +47,57 @@ int Usage() {
   return 2;
 }
 
+struct Options {
+  const char* outFolder = nullptr;
+  bool dark = false;
+};
+
+// The command line; --scale goes to QT_SCALE_FACTOR before the application exists. Nothing when it
+// is not the one Usage() shows.
+std::optional<Options> ReadOptions(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "--scale") {
+      if (++i == argc || std::atof(argv[i]) <= 0) return std::nullopt;
+      qputenv("QT_SCALE_FACTOR", argv[i]);
+    } else if (argument == "--dark") {
+      options.dark = true;
+    } else if (!options.outFolder && !argument.starts_with("-")) {
+      options.outFolder = argv[i];
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!options.outFolder) return std::nullopt;
+  return options;
+}
+
+// The offscreen screen is 800 x 600 device pixels unless told otherwise: too small for the main
+// window and its menus at a larger scale, which would push the popups aside. `screenConfig` holds the
+// larger screen while the application lives.
+bool UseLargeOffscreenScreen(QTemporaryFile& screenConfig) {
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  if (!platform.isEmpty() && platform != "offscreen") return true;
+  if (!screenConfig.open()) return false;
+  screenConfig.write(R"({"screens": [{"name": "gallery", "x": 0, "y": 0, "width": 4000, "height": 3000,
+                         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+  screenConfig.close();
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screenConfig.fileName()));
+  return true;
+}
+
+// Animated menus would be grabbed half drawn; numbers show the "," separator, as on a Russian desktop.
+void SetUpForPictures(bool dark) {
+  QApplication::setEffectEnabled(Qt::UI_AnimateMenu, false);
+  QApplication::setEffectEnabled(Qt::UI_FadeMenu, false);
+  NumberInput::SetDecimalSeparator(u',');
+  if (dark) {
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(DarkDesktopPalette());
+  }
+}
+
 bool Save(const QImage& image, const QDir& folder, const QString& name) {
   const QString path = folder.filePath(name + QStringLiteral(".png"));
   if (!image.save(path, "PNG")) {
@@ -54,6 +106,17 @@ bool Save(const QImage& image, const QDir& folder, const QString& name) {
   }
   std::printf("%s\n", qPrintable(QDir::toNativeSeparators(path)));
   return true;
+}
+
+// A main window with each of its menus and submenus opened; other windows have none.
+bool SaveOpenMenus(QWidget* window, const QDir& folder, const QString& name) {
+  auto* mainWindow = qobject_cast<QMainWindow*>(window);
+  if (!mainWindow) return true;
+  bool saved = true;
+  ForEachOpenMenu(mainWindow, [&](const QString& chain, const QImage& image) {
+    saved &= Save(image, folder, name + QStringLiteral("-menu-") + chain);
+  });
+  return saved;
 }
 
 // A left click in the middle of the named control, as the user makes it.
@@ -98,48 +161,18 @@ QWidget* Open(QWidget* (*create)(), void (*setUp)(QWidget*)) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const char* outFolder = nullptr;
-  bool dark = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view argument = argv[i];
-    if (argument == "--scale") {
-      if (++i == argc || std::atof(argv[i]) <= 0) return Usage();
-      qputenv("QT_SCALE_FACTOR", argv[i]);
-    } else if (argument == "--dark") {
-      dark = true;
-    } else if (!outFolder && !argument.starts_with("-")) {
-      outFolder = argv[i];
-    } else {
-      return Usage();
-    }
-  }
-  if (!outFolder) return Usage();
-  // The offscreen screen is 800 x 600 device pixels unless told otherwise: too small for the main
-  // window and its menus at a larger scale, which would push the popups aside.
+  const std::optional<Options> options = ReadOptions(argc, argv);
+  if (!options) return Usage();
   QTemporaryFile screenConfig(QDir::tempPath() + QStringLiteral("/zortek_gallery_XXXXXX.json"));
-  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-  if (platform.isEmpty() || platform == "offscreen") {
-    if (!screenConfig.open()) return 1;
-    screenConfig.write(R"({"screens": [{"name": "gallery", "x": 0, "y": 0, "width": 4000, "height": 3000,
-                         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    screenConfig.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screenConfig.fileName()));
-  }
+  if (!UseLargeOffscreenScreen(screenConfig)) return 1;
 
   otherMessages = qInstallMessageHandler(DropPlatformNotes);
   QApplication application(argc, argv);
-  // Animated menus would be grabbed half drawn.
-  QApplication::setEffectEnabled(Qt::UI_AnimateMenu, false);
-  QApplication::setEffectEnabled(Qt::UI_FadeMenu, false);
-  NumberInput::SetDecimalSeparator(u',');
-  if (dark) {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setPalette(DarkDesktopPalette());
-  }
+  SetUpForPictures(options->dark);
 
-  const QDir folder(QString::fromLocal8Bit(outFolder));
+  const QDir folder(QString::fromLocal8Bit(options->outFolder));
   if (!QDir().mkpath(folder.path())) {
-    std::fprintf(stderr, "cannot create %s\n", outFolder);
+    std::fprintf(stderr, "cannot create %s\n", options->outFolder);
     return 1;
   }
 
@@ -175,11 +208,7 @@ int main(int argc, char** argv) {
       Settle();
       saved &= Save(window->grab().toImage(), folder, name + QLatin1Char('-') + QLatin1String(pose.suffix));
     }
-    if (auto* mainWindow = qobject_cast<QMainWindow*>(window)) {
-      ForEachOpenMenu(mainWindow, [&](const QString& chain, const QImage& image) {
-        saved &= Save(image, folder, name + QStringLiteral("-menu-") + chain);
-      });
-    }
+    saved &= SaveOpenMenus(window, folder, name);
     delete window;
     Settle();
   }

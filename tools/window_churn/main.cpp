@@ -84,7 +84,8 @@ int main(int argc, char** argv) {
 
   QStringList names;
   for (QAction* item : items) names.append(item->objectName());
-  std::printf("%d rounds of %s in %.1f s\n", rounds, qPrintable(names.join(' ')), clock.elapsed() / 1000.0);
+  const double seconds = static_cast<double>(clock.elapsed()) / 1000.0;
+  std::printf("%d rounds of %s in %.1f s\n", rounds, qPrintable(names.join(' ')), seconds);
   std::printf("resident after round %s\n", qPrintable(checkpoints.join(", ")));
   std::printf("top-level widgets after the first round %lld, after the last %lld\n", static_cast<long long>(firstWindows),
               static_cast<long long>(lastWindows));
