@@ -34,7 +34,8 @@ void FilterSectionWindow::BuildSection(const Controls& controls, const Traits& t
   const QFont modeFont = PixelFont(QStringLiteral("MS Sans Serif"), 16);
   ui_.lc->setFont(modeFont);
   ui_.rc->setFont(modeFont);
-  modeLabels_ = new ChoiceLabels({ui_.lc, ui_.rc}, [this](int index) { SwitchMode(Mode(index)); }, this);
+  modeLabels_ = new ChoiceLabels(
+      {ui_.lc, ui_.rc}, [this](int index) { SwitchMode(Mode(index)); }, this);
   modeLabels_->ShowChosen(0);
 
   // Checking a button, by a click or from code, chooses its shape.

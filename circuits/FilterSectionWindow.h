@@ -26,16 +26,16 @@ class FilterSectionWindow : public CalcWindow {
  protected:
   // The controls as the window's form names them.
   struct Controls {
-    QLineEdit *C, *L, *F, *R;                          // Edit1, Edit2, Edit3, Edit4
-    QComboBox *unitC, *unitL, *unitF, *unitR;          // ComboBox1 to ComboBox4
-    QLabel *lc, *rc;                                   // " LC " and " RC "
-    std::array<QRadioButton*, 3> shapes;               // Г, Т, П
-    PictureBox* schematic;                             // Image1
-    QPushButton *answer, *clear;                       // Button1, Button2
+    QLineEdit *C, *L, *F, *R;                  // Edit1, Edit2, Edit3, Edit4
+    QComboBox *unitC, *unitL, *unitF, *unitR;  // ComboBox1 to ComboBox4
+    QLabel *lc, *rc;                           // " LC " and " RC "
+    std::array<QRadioButton*, 3> shapes;       // Г, Т, П
+    PictureBox* schematic;                     // Image1
+    QPushButton *answer, *clear;               // Button1, Button2
   };
   struct Traits {
-    std::array<QString, 2> captions;                   // LC, RC
-    std::array<const char*, 6> pictures;               // LC Г, Т, П; RC Г, Т, П
+    std::array<QString, 2> captions;      // LC, RC
+    std::array<const char*, 6> pictures;  // LC Г, Т, П; RC Г, Т, П
   };
 
   // `calculator` is the window class's: its state outlives the window.

@@ -103,9 +103,9 @@ Calculator Section(FilterSection::Pass pass) {
           [pass](Solver::Entry entry, const Options& options) {
             const auto mode = options.at("kind") == "rc" ? FilterSection::Mode::RC : FilterSection::Mode::LC;
             const std::string& shape = options.at("shape");
-            const auto form = shape == "Т"   ? FilterSection::Shape::T
-                              : shape == "П" ? FilterSection::Shape::P
-                                             : FilterSection::Shape::G;
+            const auto form = shape == "Т" ? FilterSection::Shape::T
+                            : shape == "П" ? FilterSection::Shape::P
+                                           : FilterSection::Shape::G;
             return FilterSection(pass).Answer(std::move(entry), mode, form);
           },
           low ? "--rc --shape T R=1k C=0,1u" : "L=1u F=1M"};

@@ -322,9 +322,9 @@ int ResistorValue(const std::vector<std::string>& words, char16_t separator, std
   const Flags flags = ReadFlags("resistor-value", words, {"--bands", "--tolerance", "--coefficient"});
   Expect(flags.words.size() == 1, "нужно одно значение, например 4,7k");
   const std::string tolerance = flags.values.contains("--tolerance")
-                                    ? Choice("--tolerance", flags.values.at("--tolerance"),
-                                             {"10%", "5%", "2%", "1%", "0.5%", "0.25%", "0.1%", "0.05%"}, true)
-                                    : "10%";
+                                  ? Choice("--tolerance", flags.values.at("--tolerance"),
+                                           {"10%", "5%", "2%", "1%", "0.5%", "0.25%", "0.1%", "0.05%"}, true)
+                                  : "10%";
   std::string coefficient;
   int bands = BandCount(flags);
   if (flags.values.contains("--coefficient")) {
@@ -414,8 +414,8 @@ int InductorValue(const std::vector<std::string>& words, char16_t separator, std
   const Flags flags = ReadFlags("inductor-value", words, {"--tolerance"});
   Expect(flags.words.size() == 1, "нужно одно значение, например 4,7m");
   const std::string tolerance = flags.values.contains("--tolerance")
-                                    ? Choice("--tolerance", flags.values.at("--tolerance"), {"20%", "10%", "5%"}, true)
-                                    : "20%";
+                                  ? Choice("--tolerance", flags.values.at("--tolerance"), {"20%", "10%", "5%"}, true)
+                                  : "20%";
   const Typed typed = ReadTyped(flags.words[0], {u"H", u"Гн"}, kMicrohenries, -6, "мкГн, мГн, Гн, кГн");
 
   InductorCode::Bands coded;

@@ -123,8 +123,8 @@ std::vector<double> SiValues(const std::vector<Line>& lines) {
   for (const Line& line : lines) {
     // Divided by an exact power of ten below the SI unit: 10 uH is 1E-5 H, not a hair below it.
     const long double value = line.value;
-    const long double si =
-        line.exponent < 0 ? value / Units::PowerOfTen(-line.exponent) : value * Units::PowerOfTen(line.exponent);
+    const long double si = line.exponent < 0 ? value / Units::PowerOfTen(-line.exponent)
+                                             : value * Units::PowerOfTen(line.exponent);
     values.push_back(Checked::Store(si));
   }
   return values;

@@ -50,8 +50,8 @@ void ReadOption(const Calculator& calculator, const std::vector<std::string>& wo
   for (const Option& option : calculator.options) {
     if (word != "--" + std::string(option.name)) continue;
     if (option.values.empty()) {
-      const auto [key, value] =
-          option.sets.empty() ? std::pair{std::string(option.name), std::string("1")} : KeyValue(option.sets);
+      const auto [key, value] = option.sets.empty() ? std::pair{std::string(option.name), std::string("1")}
+                                                    : KeyValue(option.sets);
       SetOption(options, sources, key, value, word);
       return;
     }
@@ -126,8 +126,8 @@ void Enter(Call& call, const Quantity& quantity, const ValueText::Value& value) 
   const Calculators::UnitOf& unit = quantity.unit;
   std::u16string field = value.number;
   if (!unit.ladder.empty()) {
-    const Units::Unit& rung =
-        value.prefixed ? NearestUnit(quantity, value.exponent) : *LadderUnit(quantity, unit.initial);
+    const Units::Unit& rung = value.prefixed ? NearestUnit(quantity, value.exponent)
+                                             : *LadderUnit(quantity, unit.initial);
     if (value.prefixed) field = ValueText::Shifted(field, value.exponent - rung.exponent);
     call.entry.units[unit.selector] = std::u16string(rung.text);
   } else if (value.prefixed) {

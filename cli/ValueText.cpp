@@ -1,9 +1,10 @@
 #include "cli/ValueText.h"
-#include "core/NumberText.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
+
+#include "core/NumberText.h"
 
 namespace ValueText {
 
@@ -29,7 +30,6 @@ constexpr std::array kPrefixes = {
 
 // Far beyond the extended range in either direction, and no overflow when a prefix is added.
 constexpr long kFarOut = 100000;
-
 
 // The length of the number at the start of `text`: digits with at most one separator, then an optional
 // exponent "E", sign, digits. 0 when it starts with no number.
@@ -110,6 +110,5 @@ std::u16string Shifted(const std::u16string& number, int shift) {
   const std::string total = std::to_string(exponent + shift);
   return mantissa + u'E' + std::u16string(total.begin(), total.end());
 }
-
 
 }  // namespace ValueText

@@ -28,5 +28,4 @@ std::optional<std::u16string_view> WindowOnlyUnit(std::u16string_view text);
 // The number text moved by `shift` powers of ten, exactly (the exponent is rewritten, the digits kept).
 std::u16string Shifted(const std::u16string& number, int shift);
 
-
 }  // namespace ValueText

@@ -13,7 +13,7 @@ SingleLayerCoilWindow::SingleLayerCoilWindow(QWidget* parent) : CalcWindow(calcu
 void SingleLayerCoilWindow::ShowStep(const Solver::Step& step) {
   if (step.kind != Solver::Step::Kind::Rule) return;
   QLabel* label = step.target == SingleLayerCoil::kProportionRule ? ui.Label6
-                  : step.target == SingleLayerCoil::kFitRule      ? ui.Label7
+                : step.target == SingleLayerCoil::kFitRule        ? ui.Label7
                                                                   : nullptr;
   if (!label) return;
   if (step.value != 0)

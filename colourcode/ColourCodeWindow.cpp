@@ -92,18 +92,19 @@ QGroupBox* ColourCodeWindow::AddGroupBox(QWidget* parent, const QString& name, c
   // The frame starts 6 pixels down with the title on its top line, so that contents placed from the
   // box's top (captions at 15) sit inside the frame. The font is named again: a style sheet would
   // otherwise give the box's children the application font.
-  static const QString sheet = QStringLiteral(
-      "QGroupBox { border: 1px solid palette(mid); border-radius: 3px; margin-top: 6px; }"
-      "QGroupBox, QGroupBox QWidget { font: 11px \"%1\"; }"
-      "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 7px; top: 0px;"
-      " padding: 0px 2px; background-color: palette(window); }").arg(InstalledFamily(QStringLiteral("MS Sans Serif")));
+  static const QString sheet =
+      QStringLiteral("QGroupBox { border: 1px solid palette(mid); border-radius: 3px; margin-top: 6px; }"
+                     "QGroupBox, QGroupBox QWidget { font: 11px \"%1\"; }"
+                     "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 7px; top: 0px;"
+                     " padding: 0px 2px; background-color: palette(window); }")
+          .arg(InstalledFamily(QStringLiteral("MS Sans Serif")));
   box->setStyleSheet(sheet);
   box->setGeometry(geometry);
   return box;
 }
 
-ColourSwatch* ColourCodeWindow::AddSwatch(QWidget* page, int tag, int colour, int left, int top,
-                                          bool secondOrange, const std::function<void(int)>& picked) {
+ColourSwatch* ColourCodeWindow::AddSwatch(QWidget* page, int tag, int colour, int left, int top, bool secondOrange,
+                                          const std::function<void(int)>& picked) {
   const std::optional<std::uint32_t> rgb = ColourBands::SwatchRgb(colour, component_, secondOrange);
   const QColor brush = rgb ? QColor::fromRgb(QRgb(*rgb)) : QApplication::palette().color(QPalette::Button);
   auto* swatch = new ColourSwatch(tag, brush, left, top, page);
@@ -120,10 +121,10 @@ QComboBox* ColourCodeWindow::AddList(QWidget* page, const QString& name, const Q
   list->setCurrentIndex(current);
   list->setGeometry(geometry.x(), geometry.y(), geometry.width(), 21);
   // A narrower arrow than the style's, so that "0.25%" fits the 56 pixels of its list.
-  static const QString sheet = QStringLiteral(
-      "QComboBox { padding-left: 2px; padding-right: 0px; }"
-      "QComboBox::drop-down { width: 14px; }"
-      "QComboBox, QComboBox QAbstractItemView { font: 11px \"%1\"; }").arg(InstalledFamily(QStringLiteral("MS Sans Serif")));
+  static const QString sheet = QStringLiteral("QComboBox { padding-left: 2px; padding-right: 0px; }"
+                                              "QComboBox::drop-down { width: 14px; }"
+                                              "QComboBox, QComboBox QAbstractItemView { font: 11px \"%1\"; }")
+                                   .arg(InstalledFamily(QStringLiteral("MS Sans Serif")));
   list->setStyleSheet(sheet);
   UnitSelector::InstallList(list);
   connect(list, &QComboBox::activated, this, picked);

@@ -6,8 +6,8 @@
 #include <QStringList>
 #include <functional>
 
-#include "core/ColourBands.h"
 #include "colourcode/HintBalloon.h"
+#include "core/ColourBands.h"
 #include "framework/FormWindow.h"
 
 class ColourSwatch;
@@ -37,8 +37,8 @@ class ColourCodeWindow : public FormWindow {
                           const std::function<void(int)>& picked);
   // A list whose typed characters are discarded; `current` -1 leaves it without item and text. A pick
   // by mouse or arrow key runs `picked`.
-  QComboBox* AddList(QWidget* page, const QString& name, const QRect& geometry, const QStringList& items,
-                     int current, const std::function<void()>& picked);
+  QComboBox* AddList(QWidget* page, const QString& name, const QRect& geometry, const QStringList& items, int current,
+                     const std::function<void()>& picked);
   // The value field: holds at most `maxLength` characters, filtered as the user edits it; `convert`
   // runs after every user edit and on every key release in it.
   QLineEdit* AddValueField(QWidget* page, const QString& name, const QRect& geometry, int maxLength,

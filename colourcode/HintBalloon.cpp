@@ -1,8 +1,8 @@
 #include "colourcode/HintBalloon.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QEvent>
 #include <QPainterPath>
 
 #include "framework/Colours.h"
@@ -88,8 +88,7 @@ class HoverWatch : public QObject {
       case QEvent::Hide:
         for (HintBalloon* balloon : balloons_) balloon->hide();
         break;
-      default:
-        break;
+      default: break;
     }
     return QObject::eventFilter(watched, event);
   }

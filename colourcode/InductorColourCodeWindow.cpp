@@ -65,9 +65,9 @@ void InductorColourCodeWindow::BuildReadingTab() {
   const auto beak = HintBalloon::Beak::RightBottom;
   balloons_[0][0] = AddBalloon(page, QStringLiteral("CoolHint2KControl3"), QStringLiteral("Номинал индуктивности"),
                                QRect(208, 6, 185, 73), QRect(10, 20, 151, 25), beak);
-  balloons_[0][1] =
-      AddBalloon(page, QStringLiteral("CoolHint2KControl2"), QStringLiteral("Процентный разброс относительно номинала"),
-                 QRect(163, 26, 230, 72), QRect(10, 25, 200, 31), beak);
+  balloons_[0][1] = AddBalloon(page, QStringLiteral("CoolHint2KControl2"),
+                               QStringLiteral("Процентный разброс относительно номинала"), QRect(163, 26, 230, 72),
+                               QRect(10, 25, 200, 31), beak);
   for (int i = 0; i < 2; ++i) ShowWhileHovered(captions_[0][i], {balloons_[0][i]});
   // At open the answer box holds the focus, so no field or list takes the first keys.
   answer->setFocusPolicy(Qt::StrongFocus);
@@ -99,9 +99,9 @@ void InductorColourCodeWindow::BuildWritingTab() {
   const auto beak = HintBalloon::Beak::RightBottom;
   balloons_[1][0] = AddBalloon(page, QStringLiteral("CoolHint2KControl4"), QStringLiteral("Номинал индуктивности"),
                                QRect(208, 6, 185, 73), QRect(10, 20, 151, 25), beak);
-  balloons_[1][1] =
-      AddBalloon(page, QStringLiteral("CoolHint2KControl1"), QStringLiteral("Процентный разброс относительно номинала"),
-                 QRect(163, 26, 230, 72), QRect(10, 25, 200, 31), beak);
+  balloons_[1][1] = AddBalloon(page, QStringLiteral("CoolHint2KControl1"),
+                               QStringLiteral("Процентный разброс относительно номинала"), QRect(163, 26, 230, 72),
+                               QRect(10, 25, 200, 31), beak);
 
   // A caption shows its balloon on both tabs; only the one on the visible tab is seen.
   for (int i = 0; i < 2; ++i) {
@@ -128,7 +128,8 @@ void InductorColourCodeWindow::PickSwatch(int t) {
   }
   const bool banded = r.tolerance == QStringLiteral("5%") || r.tolerance == QStringLiteral("10%");
   toleranceLabel_->setText(banded ? r.tolerance : kNoBandTolerance);
-  valueLabel_->setText(Text(InductorCode::ValueText(r.digit1, r.digit2, r.multiplier, NumberInput::DecimalSeparator())));
+  valueLabel_->setText(
+      Text(InductorCode::ValueText(r.digit1, r.digit2, r.multiplier, NumberInput::DecimalSeparator())));
 }
 
 void InductorColourCodeWindow::ConvertValue() {

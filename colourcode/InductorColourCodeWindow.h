@@ -37,10 +37,10 @@ class InductorColourCodeWindow : public ColourCodeWindow {
   };
   std::optional<Kept> kept_;
 
-  QLabel* valueLabel_ = nullptr;      // Label10
-  QLabel* toleranceLabel_ = nullptr;  // Label11
-  QLineEdit* valueField_ = nullptr;   // Edit1
-  QComboBox* unitList_ = nullptr;     // CB1
+  QLabel* valueLabel_ = nullptr;        // Label10
+  QLabel* toleranceLabel_ = nullptr;    // Label11
+  QLineEdit* valueField_ = nullptr;     // Edit1
+  QComboBox* unitList_ = nullptr;       // CB1
   QComboBox* toleranceList_ = nullptr;  // CB2
   QLabel* writtenValue_ = nullptr;      // Label3
   QLabel* writtenTolerance_ = nullptr;  // Label4

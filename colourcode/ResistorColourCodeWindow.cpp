@@ -116,7 +116,8 @@ void ResistorColourCodeWindow::BuildReadingTab() {
       swatches_[tag] = AddSwatch(page, tag, colour, SwatchLeft(colour), kRowTops[row - 1], row == 4, pick);
     }
   for (int place = 0; place < 8; ++place)
-    swatches_[50 + place] = AddSwatch(page, 50 + place, kToleranceRow[place], SwatchLeft(place), kRowTops[4], false, pick);
+    swatches_[50 + place] =
+        AddSwatch(page, 50 + place, kToleranceRow[place], SwatchLeft(place), kRowTops[4], false, pick);
   for (int place = 0; place < 7; ++place)
     swatches_[60 + place] =
         AddSwatch(page, 60 + place, kCoefficientRow[place], SwatchLeft(place), kRowTops[5], true, pick);
@@ -162,16 +163,15 @@ void ResistorColourCodeWindow::BuildWritingTab() {
   AddLabel(page, QStringLiteral("Label2"), QStringLiteral("Допуск"), 145, 10);
   AddLabel(page, QStringLiteral("Label3"), QStringLiteral("ТКС"), 220, 10);
   const auto convert = [this] { ConvertValue(); };
-  valueField_ =
-      AddValueField(page, QStringLiteral("E1"), QRect(42, 25, 33, 21), ResistorCode::kFieldLength, convert);
+  valueField_ = AddValueField(page, QStringLiteral("E1"), QRect(42, 25, 33, 21), ResistorCode::kFieldLength, convert);
   unitList_ = AddList(page, QStringLiteral("CB2"), QRect(74, 25, 51, 21),
                       {QStringLiteral("Ом"), QStringLiteral("кОм"), QStringLiteral("мОм"), QStringLiteral("гОм")}, 0,
                       convert);
-  toleranceList_ = AddList(page, QStringLiteral("CB3"), QRect(147, 25, 56, 21),
-                           {QStringLiteral("10%"), QStringLiteral("5%"), QStringLiteral("2%"), QStringLiteral("1%"),
-                            QStringLiteral("0.5%"), QStringLiteral("0.25%"), QStringLiteral("0.1%"),
-                            QStringLiteral("0.05%")},
-                           0, convert);
+  toleranceList_ =
+      AddList(page, QStringLiteral("CB3"), QRect(147, 25, 56, 21),
+              {QStringLiteral("10%"), QStringLiteral("5%"), QStringLiteral("2%"), QStringLiteral("1%"),
+               QStringLiteral("0.5%"), QStringLiteral("0.25%"), QStringLiteral("0.1%"), QStringLiteral("0.05%")},
+              0, convert);
   coefficientList_ = AddList(page, QStringLiteral("CB4"), QRect(220, 25, 51, 21),
                              {QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("15"),
                               QStringLiteral("25"), QStringLiteral("50"), QStringLiteral("100")},

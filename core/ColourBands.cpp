@@ -16,18 +16,18 @@ struct ColourRow {
 
 // By colour index. Swatch colours as 0xRRGGBB.
 constexpr std::array<ColourRow, kColourCount> kColours{{
-    {0x000000, u"", u"", u""},           // black
-    {0x683917, u"1%", u"", u"100"},      // brown
-    {0xFF0000, u"2%", u"", u"50"},       // red
-    {0xFD972A, u"", u"", u"15"},         // orange
-    {0xFFFF2B, u"", u"", u"25"},         // yellow
-    {0x00D700, u"0.5%", u"", u""},       // green
-    {0x0561D1, u"0.25%", u"", u"10"},    // blue (the inductor's is light blue, below)
-    {0xAC4BC0, u"0.1%", u"", u"5"},      // violet
-    {0xCDC7BE, u"0.05%", u"", u""},      // grey
-    {0xFFFFFF, u"", u"", u"1"},          // white
-    {0xE9DA86, u"5%", u"5%", u""},       // gold
-    {0x7C7369, u"10%", u"10%", u""},     // silver
+    {0x000000, u"", u"", u""},         // black
+    {0x683917, u"1%", u"", u"100"},    // brown
+    {0xFF0000, u"2%", u"", u"50"},     // red
+    {0xFD972A, u"", u"", u"15"},       // orange
+    {0xFFFF2B, u"", u"", u"25"},       // yellow
+    {0x00D700, u"0.5%", u"", u""},     // green
+    {0x0561D1, u"0.25%", u"", u"10"},  // blue (the inductor's is light blue, below)
+    {0xAC4BC0, u"0.1%", u"", u"5"},    // violet
+    {0xCDC7BE, u"0.05%", u"", u""},    // grey
+    {0xFFFFFF, u"", u"", u"1"},        // white
+    {0xE9DA86, u"5%", u"5%", u""},     // gold
+    {0x7C7369, u"10%", u"10%", u""},   // silver
 }};
 
 constexpr std::uint32_t kSecondOrange = 0xFFA817;
@@ -64,8 +64,7 @@ std::optional<int> MultiplierExponent(int colour) {
 }
 
 std::optional<double> Multiplier(int colour) {
-  constexpr double kMultipliers[kColourCount] = {1,   10,  100, 1e3, 1e4, 1e5,
-                                                 1e6, 1e7, 1e8, 1e9, 0.1, 0.01};
+  constexpr double kMultipliers[kColourCount] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 0.1, 0.01};
   if (!IsColour(colour)) return std::nullopt;
   return kMultipliers[colour];
 }
@@ -132,7 +131,8 @@ std::u16string ScaledValueText(int v, const Scaling* scaling, Component componen
   if (!scaling) return NumberText::Format(v, separator) + u' ';
   const bool above = scaling->limit > 0 && v >= scaling->limit;
   const double shown = above ? v / scaling->divisor : v * scaling->factor;
-  return NumberText::Format(shown, separator) + u' ' + UnitWord(above ? scaling->unitAbove : scaling->unitBelow, component);
+  return NumberText::Format(shown, separator) + u' ' +
+         UnitWord(above ? scaling->unitAbove : scaling->unitBelow, component);
 }
 
 }  // namespace ColourBands

@@ -12,11 +12,11 @@ class DroppingResistor {
 
   // Volts, amperes, ohms and watts.
   struct State {
-    double Uin = 0;   // input voltage Uвх
-    double Uout = 0;  // output voltage Uвых, across the load
-    double I = 0;     // load current
-    double R = 0;     // the dropping resistor Rд
-    double P = 0;     // power dissipated in Rд
+    double Uin = 0;       // input voltage Uвх
+    double Uout = 0;      // output voltage Uвых, across the load
+    double I = 0;         // load current
+    double R = 0;         // the dropping resistor Rд
+    double P = 0;         // power dissipated in Rд
     int SolvedField = 0;  // 1 Uвх, 2 Uвых, 3 I, 4 Rд
   };
   State state;

@@ -11,15 +11,15 @@ class FerriteRingCoil {
 
   // Lengths in millimetres, L in microhenries.
   struct State {
-    double W = 0;      // turns
-    double M = 0;      // relative permeability of the ferrite
-    double Dn = 0;     // outer diameter
-    double Dv = 0;     // inner diameter
-    double H = 0;      // height of the ring
-    double L = 0;      // inductance
-    double S = 0;      // Dn + Dv
-    double Delta = 0;  // Dn - Dv
-    double g = 0;      // W^2 M H / (2500 L), for the two diameters
+    double W = 0;         // turns
+    double M = 0;         // relative permeability of the ferrite
+    double Dn = 0;        // outer diameter
+    double Dv = 0;        // inner diameter
+    double H = 0;         // height of the ring
+    double L = 0;         // inductance
+    double S = 0;         // Dn + Dv
+    double Delta = 0;     // Dn - Dv
+    double g = 0;         // W^2 M H / (2500 L), for the two diameters
     int SolvedField = 0;  // 1 W, 2 M, 3 Dn, 4 Dv, 5 H, 6 L
   };
   State state;

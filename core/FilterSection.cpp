@@ -134,8 +134,9 @@ Solver::Outcome FilterSection::Answer(Solver::Entry entry, Mode mode, Shape shap
     const int t = shape == Shape::T ? 1 : 0;
     const int p = shape == Shape::P ? 1 : 0;
     s.k = (1 + t) * (1 + p);
-    const std::vector<Solver::Row<State>>& rows =
-        mode == Mode::RC ? kRcRows : pass_ == Pass::Low ? kLowPassRows : kHighPassRows;
+    const std::vector<Solver::Row<State>>& rows = mode == Mode::RC   ? kRcRows
+                                                : pass_ == Pass::Low ? kLowPassRows
+                                                                     : kHighPassRows;
     Solver::Solve(s, rows, s.SolvedField, outcome);
   });
 }

@@ -9,18 +9,18 @@ namespace {
 
 // By colour index: black ... white, gold, silver; microhenry base.
 constexpr ColourBands::Scaling kScalings[ColourBands::kColourCount] = {
-    {0, 1, 1, 0, 0},       // black: v мкГн
-    {0, 1, 10, 0, 0},      // brown: v * 10 мкГн
-    {10, 10, 100, 3, 0},   // red
-    {0, 1, 1, 3, 3},       // orange: v мГн
-    {0, 1, 10, 3, 3},      // yellow: v * 10 мГн
-    {10, 10, 100, 6, 3},   // green
-    {0, 1, 1, 6, 6},       // blue: v Гн
-    {0, 1, 10, 6, 6},      // violet: v * 10 Гн
-    {10, 10, 100, 9, 6},   // grey
-    {0, 1, 1, 9, 9},       // white: v кГн
-    {0, 1, 0.1, 0, 0},     // gold
-    {0, 1, 0.01, 0, 0},    // silver
+    {0, 1, 1, 0, 0},      // black: v мкГн
+    {0, 1, 10, 0, 0},     // brown: v * 10 мкГн
+    {10, 10, 100, 3, 0},  // red
+    {0, 1, 1, 3, 3},      // orange: v мГн
+    {0, 1, 10, 3, 3},     // yellow: v * 10 мГн
+    {10, 10, 100, 6, 3},  // green
+    {0, 1, 1, 6, 6},      // blue: v Гн
+    {0, 1, 10, 6, 6},     // violet: v * 10 Гн
+    {10, 10, 100, 9, 6},  // grey
+    {0, 1, 1, 9, 9},      // white: v кГн
+    {0, 1, 0.1, 0, 0},    // gold
+    {0, 1, 0.01, 0, 0},   // silver
 };
 
 using NumberText::IsDigit;

@@ -41,8 +41,7 @@ Solver::Outcome MultiLayerCoil::Answer(Solver::Entry entry) {
     s.t = Checked::Store((Dn - Dv) / 2);
     s.D = Checked::Store((Dn + Dv) / 2);
     // With no diameters k would divide by zero; neither mode uses it then.
-    if (s.D > 0)
-      s.k = Checked::Store(Checked::Div(1.125L * s.J, s.D) + Checked::Div(1.25L * s.t, s.D) + 0.375L);
+    if (s.D > 0) s.k = Checked::Store(Checked::Div(1.125L * s.J, s.D) + Checked::Div(1.25L * s.t, s.D) + 0.375L);
 
     if (s.mode == FindInductance) {
       if (!ReadGiven(s, entry, &State::W, outcome)) return;

@@ -11,18 +11,18 @@ using ColourBands::Colour;
 
 // By colour index: black ... white, gold, silver.
 constexpr ColourBands::Scaling kScalings[ColourBands::kColourCount] = {
-    {0, 1, 1, 0, 0},          // black: v Ом
-    {100, 100, 10, 3, 0},     // brown
-    {10, 10, 100, 3, 0},      // red
-    {0, 1, 1, 3, 3},          // orange: v кОм
-    {100, 100, 10, 6, 3},     // yellow
-    {10, 10, 100, 6, 3},      // green
-    {0, 1, 1, 6, 6},          // blue: v мОм
-    {100, 100, 10, 9, 6},     // violet
-    {10, 10, 100, 9, 6},      // grey
-    {0, 1, 1, 9, 9},          // white: v гОм
-    {0, 1, 0.1, 0, 0},        // gold
-    {0, 1, 0.01, 0, 0},       // silver
+    {0, 1, 1, 0, 0},       // black: v Ом
+    {100, 100, 10, 3, 0},  // brown
+    {10, 10, 100, 3, 0},   // red
+    {0, 1, 1, 3, 3},       // orange: v кОм
+    {100, 100, 10, 6, 3},  // yellow
+    {10, 10, 100, 6, 3},   // green
+    {0, 1, 1, 6, 6},       // blue: v мОм
+    {100, 100, 10, 9, 6},  // violet
+    {10, 10, 100, 9, 6},   // grey
+    {0, 1, 1, 9, 9},       // white: v гОм
+    {0, 1, 0.1, 0, 0},     // gold
+    {0, 1, 0.01, 0, 0},    // silver
 };
 
 using NumberText::IsDigit;
@@ -30,8 +30,7 @@ int DigitOf(char16_t c) { return c - u'0'; }
 
 }  // namespace
 
-std::u16string ValueText(int bandCount, std::array<int, 3> digits, std::optional<int> multiplier,
-                         char16_t separator) {
+std::u16string ValueText(int bandCount, std::array<int, 3> digits, std::optional<int> multiplier, char16_t separator) {
   const int v = bandCount == 4 ? 10 * digits[0] + digits[1] : 100 * digits[0] + 10 * digits[1] + digits[2];
   const bool scaled = multiplier && ColourBands::IsColour(*multiplier);
   return ColourBands::ScaledValueText(v, scaled ? &kScalings[*multiplier] : nullptr, ColourBands::Component::Resistor,
@@ -104,9 +103,7 @@ Bands CodeValue(std::u16string_view s, int bandCount, int unitExponent, char16_t
   switch (*form) {
     case Form::D: bands.digits = {DigitOf(s[0]), 0, 0}; break;
     case Form::DD: bands.digits = {DigitOf(s[0]), DigitOf(s[1]), 0}; break;
-    case Form::DDD:
-      bands.digits = {DigitOf(s[0]), DigitOf(s[1]), count == 4 ? 0 : DigitOf(s[2])};
-      break;
+    case Form::DDD: bands.digits = {DigitOf(s[0]), DigitOf(s[1]), count == 4 ? 0 : DigitOf(s[2])}; break;
     case Form::ZeroCommaD: bands.digits = {DigitOf(s[2]), 0, 0}; break;
     case Form::NCommaD: bands.digits = {DigitOf(s[0]), DigitOf(s[2]), 0}; break;
     case Form::DDCommaD: bands.digits = {DigitOf(s[0]), DigitOf(s[1]), DigitOf(s[3])}; break;

@@ -15,8 +15,7 @@ namespace ResistorCode {
 // index 0 to 11, or nothing before one is chosen. The result is the number in the result format with
 // `separator`, one blank and the unit word ("4,7 кОм"); without a multiplier the bare number and a
 // trailing blank ("47 ").
-std::u16string ValueText(int bandCount, std::array<int, 3> digits, std::optional<int> multiplier,
-                         char16_t separator);
+std::u16string ValueText(int bandCount, std::array<int, 3> digits, std::optional<int> multiplier, char16_t separator);
 
 // The accepted forms of a typed value, D any digit, N a digit 1 to 9, `,` the separator.
 enum class Form { D, DD, DDD, ZeroCommaD, NCommaD, DDCommaD };
@@ -40,10 +39,10 @@ struct Bands {
     Coded,
   };
   Status status = Status::Rejected;
-  int bandCount = 0;                 // the band count that codes it: the one asked for, or 4 / 5 after a switch
+  int bandCount = 0;  // the band count that codes it: the one asked for, or 4 / 5 after a switch
   Form form = Form::D;
   std::array<int, 3> digits{0, 0, 0};  // colour indices of the digit bands; with 4 bands the third is 0 and unused
-  int multiplier = 0;                // colour index of the multiplier band
+  int multiplier = 0;                  // colour index of the multiplier band
 };
 
 // Codes `text` (as the value field shows it) with `bandCount` 4, 5 or 6 bands in the unit of

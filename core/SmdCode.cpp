@@ -9,12 +9,12 @@ namespace SmdCode {
 namespace {
 
 // The E96 series of IEC 60063: three significant digits; EIA-96 index n names kE96[n - 1].
-constexpr std::array<int, 96> kE96 = {
-    100, 102, 105, 107, 110, 113, 115, 118, 121, 124, 127, 130, 133, 137, 140, 143, 147, 150, 154, 158,
-    162, 165, 169, 174, 178, 182, 187, 191, 196, 200, 205, 210, 215, 221, 226, 232, 237, 243, 249, 255,
-    261, 267, 274, 280, 287, 294, 301, 309, 316, 324, 332, 340, 348, 357, 365, 374, 383, 392, 402, 412,
-    422, 432, 442, 453, 464, 475, 487, 499, 511, 523, 536, 549, 562, 576, 590, 604, 619, 634, 649, 665,
-    681, 698, 715, 732, 750, 768, 787, 806, 825, 845, 866, 887, 909, 931, 953, 976};
+constexpr std::array<int, 96> kE96 = {100, 102, 105, 107, 110, 113, 115, 118, 121, 124, 127, 130, 133, 137, 140, 143,
+                                      147, 150, 154, 158, 162, 165, 169, 174, 178, 182, 187, 191, 196, 200, 205, 210,
+                                      215, 221, 226, 232, 237, 243, 249, 255, 261, 267, 274, 280, 287, 294, 301, 309,
+                                      316, 324, 332, 340, 348, 357, 365, 374, 383, 392, 402, 412, 422, 432, 442, 453,
+                                      464, 475, 487, 499, 511, 523, 536, 549, 562, 576, 590, 604, 619, 634, 649, 665,
+                                      681, 698, 715, 732, 750, 768, 787, 806, 825, 845, 866, 887, 909, 931, 953, 976};
 
 // EIA-96 multiplier letters by power of ten, from 10^-3 up; R, S and H are the second names of Y, X
 // and B and are only read.
@@ -184,8 +184,7 @@ std::u16string DigitText(std::int64_t n) {
 }
 
 std::optional<std::u16string> EncodeThreeDigits(Decimal value, Part part) {
-  if (value.digits == 0)
-    return part == Part::Resistor ? std::optional<std::u16string>(u"000") : std::nullopt;
+  if (value.digits == 0) return part == Part::Resistor ? std::optional<std::u16string>(u"000") : std::nullopt;
   const std::optional<Fixed> fixed = AtWidth(value, 2);
   if (!fixed) return std::nullopt;
   int last = fixed->power;
@@ -226,8 +225,7 @@ std::optional<std::u16string> EncodeEia96(Decimal value, Part part) {
 // after three digits ("470R"): "47R" would read as EIA-96 too, so 47 is "47R0". A jumper is "0R0" as
 // well as "000"; there is no capacitor of 0 pF.
 std::optional<std::u16string> EncodeRNotation(Decimal value, Part part) {
-  if (value.digits == 0)
-    return part == Part::Resistor ? std::optional<std::u16string>(u"0R0") : std::nullopt;
+  if (value.digits == 0) return part == Part::Resistor ? std::optional<std::u16string>(u"0R0") : std::nullopt;
   const int count = DigitCount(value.digits);
   if (count + value.exponent > 3) return std::nullopt;
   const std::u16string digits = DigitText(value.digits);

@@ -95,11 +95,11 @@ struct Input {
 
 template <class Values>
 struct Output {
-  int field;                            // the field the result is written to
-  double Values::*value;                // where it is kept
-  long double (*formula)(Values&);      // may throw a Checked error; may keep working values
-  int marker = 0;                       // the index of the marker it records in
-  int mark = -1;                        // the value it records; -1: the field's number
+  int field;                        // the field the result is written to
+  double Values::*value;            // where it is kept
+  long double (*formula)(Values&);  // may throw a Checked error; may keep working values
+  int marker = 0;                   // the index of the marker it records in
+  int mark = -1;                    // the value it records; -1: the field's number
 };
 
 template <class Values>

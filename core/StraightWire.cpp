@@ -57,7 +57,8 @@ long double StraightWire::LengthFor(long double D, long double L) {
   for (int step = 0; step < 100; ++step) {
     const long double ev = std::exp(v);
     const long double next = v - (ev + v - t) / (ev + 1);
-    const bool settled = std::fabs(next - v) <= 4 * std::numeric_limits<long double>::epsilon() * std::fmax(1.0L, std::fabs(v));
+    const bool settled = std::fabs(next - v) <=
+                         4 * std::numeric_limits<long double>::epsilon() * std::fmax(1.0L, std::fabs(v));
     v = next;
     if (settled) break;
   }

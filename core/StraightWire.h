@@ -11,9 +11,9 @@ class StraightWire {
 
   // Lengths in millimetres, L in microhenries.
   struct State {
-    double J = 0;  // length of the wire
-    double D = 0;  // diameter of the wire
-    double L = 0;  // inductance
+    double J = 0;         // length of the wire
+    double D = 0;         // diameter of the wire
+    double L = 0;         // inductance
     int SolvedField = 0;  // 1 J, 2 D, 3 L
   };
   State state;

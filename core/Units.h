@@ -18,8 +18,7 @@ struct Unit {
 inline constexpr Unit kCapacitance[] = {{u"пФ", -12, u"пФ"}, {u"нФ", -9, u"нФ"}, {u"мкФ", -6, u"мкФ"}};
 inline constexpr Unit kInductance[] = {{u"мкГн", -6, u"мкГн"}, {u"мГн", -3, u"мГн"}, {u"Гн", 0, u"Гн"}};
 // The selectors write megahertz and gigahertz in lower case.
-inline constexpr Unit kFrequency[] = {
-    {u"Гц", 0, u"Гц"}, {u"кГц", 3, u"кГц"}, {u"мГц", 6, u"МГц"}, {u"гГц", 9, u"ГГц"}};
+inline constexpr Unit kFrequency[] = {{u"Гц", 0, u"Гц"}, {u"кГц", 3, u"кГц"}, {u"мГц", 6, u"МГц"}, {u"гГц", 9, u"ГГц"}};
 // "мОм" is megaohm in the selectors.
 inline constexpr Unit kResistance[] = {{u"Ом", 0, u"Ом"}, {u"кОм", 3, u"кОм"}, {u"мОм", 6, u"МОм"}};
 

@@ -1,9 +1,9 @@
 #include "framework/CalcWindow.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QEvent>
 #include <QPushButton>
 
 #include "framework/Colours.h"

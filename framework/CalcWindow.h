@@ -89,8 +89,8 @@ class CalcWindow : public FormWindow {
   static void ShowResult(QLabel* label, double value, const QString& unit = QString());
 
   QLineEdit* Field(int number) const { return fields_.value(number); }  // nullptr for no such field
-  const QList<QLineEdit*>& InputFields() const { return inputs_; }       // in the order added
-  int& SolvedField() { return solvedField_; }                            // the first marker
+  const QList<QLineEdit*>& InputFields() const { return inputs_; }      // in the order added
+  int& SolvedField() { return solvedField_; }                           // the first marker
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 

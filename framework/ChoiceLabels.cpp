@@ -1,7 +1,7 @@
 #include "framework/ChoiceLabels.h"
 
-#include <QLabel>
 #include <QEvent>
+#include <QLabel>
 
 #include "framework/Colours.h"
 #include "framework/LeftClick.h"

@@ -74,9 +74,7 @@ void SetTextColour(QWidget* label, const QColor& colour) {
   label->setPalette(palette);
 }
 
-QColor NormalTextColour(const QWidget* label) {
-  return QApplication::palette(label).color(QPalette::WindowText);
-}
+QColor NormalTextColour(const QWidget* label) { return QApplication::palette(label).color(QPalette::WindowText); }
 
 void SetNormalTextColour(QWidget* label) {
   RemoveContrastBacking(label);

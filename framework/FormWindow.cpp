@@ -84,8 +84,7 @@ FormWindow::FormWindow(QWidget* parent) : QWidget(parent) {
 
 void FormWindow::ApplyFormLook(QWidget* window, Qt::WindowType kind) {
   window->setWindowFlags(kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                         Qt::MSWindowsFixedSizeDialogHint);
+                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   window->setWindowIcon(WindowIcon());
   window->setFont(FormFont());
   // Anywhere in the window, whatever control has the focus. The page is looked up at the press: the

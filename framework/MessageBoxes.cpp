@@ -73,9 +73,7 @@ void run(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const 
 
 QString ApplicationTitle() { return QStringLiteral("Калькулятор ЗОРТЕК"); }
 
-void ShowError(QWidget* parent, const QString& text) {
-  run(parent, QMessageBox::Critical, ApplicationTitle(), text);
-}
+void ShowError(QWidget* parent, const QString& text) { run(parent, QMessageBox::Critical, ApplicationTitle(), text); }
 
 void ShowWarning(QWidget* parent, const QString& text) {
   run(parent, QMessageBox::Warning, QStringLiteral("Warning"), text);

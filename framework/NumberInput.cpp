@@ -42,9 +42,7 @@ void FilterFieldEdit(QLineEdit* field) {
   field->setCursorPosition(qMin(int(filtered.caret), int(field->text().size())));
 }
 
-QString NumberToText(double value) {
-  return QString::fromStdU16String(NumberText::Format(value, DecimalSeparator()));
-}
+QString NumberToText(double value) { return QString::fromStdU16String(NumberText::Format(value, DecimalSeparator())); }
 
 }  // namespace NumberInput
 

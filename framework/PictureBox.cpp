@@ -37,10 +37,12 @@ bool Opaque(const QImage& image) {
 // through does not depend on the palette behind it; a picture that covers all of them is kept
 // without the alpha channel, which is copied rather than blended.
 QPixmap RenderedPicture(const QString& name, const QSize& size, qreal pixelRatio) {
-  const QString key = QStringLiteral("PictureBox/%1/%2x%3@%4").arg(name).arg(size.width()).arg(size.height()).arg(pixelRatio);
+  const QString key =
+      QStringLiteral("PictureBox/%1/%2x%3@%4").arg(name).arg(size.width()).arg(size.height()).arg(pixelRatio);
   QPixmap pixmap;
   if (QPixmapCache::find(key, &pixmap)) return pixmap;
-  QImage image(qCeil(size.width() * pixelRatio), qCeil(size.height() * pixelRatio), QImage::Format_ARGB32_Premultiplied);
+  QImage image(qCeil(size.width() * pixelRatio), qCeil(size.height() * pixelRatio),
+               QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(pixelRatio);
   image.fill(Qt::transparent);
   {
@@ -71,7 +73,8 @@ void PictureBox::paintEvent(QPaintEvent*) {
   if (resourceName_.isEmpty() || width() <= 0 || height() <= 0) return;
   QPainter painter(this);
   // The ratio of what is painted on: the screen's, or that of an image the widget is rendered into.
-  painter.drawPixmap(0, 0, RenderedPicture(resourceName_, size(), painter.paintEngine()->paintDevice()->devicePixelRatioF()));
+  painter.drawPixmap(0, 0,
+                     RenderedPicture(resourceName_, size(), painter.paintEngine()->paintDevice()->devicePixelRatioF()));
 }
 
 // The pixmap is picked by the device-pixel ratio at every paint; a new palette or screen repaints.

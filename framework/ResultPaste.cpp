@@ -8,8 +8,8 @@
 #include <QLineEdit>
 #include <QMenu>
 
-#include "framework/NumberInput.h"
 #include "core/NumberText.h"
+#include "framework/NumberInput.h"
 
 namespace ResultPaste {
 namespace {

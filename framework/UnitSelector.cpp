@@ -21,8 +21,8 @@ class KeyGuard : public QObject {
     if (event->type() == QEvent::KeyPress) {
       const auto* key = static_cast<QKeyEvent*>(event);
       // X11 and Wayland attach the text "\x7f" to Delete, which still types no character.
-      const bool navigation =
-          key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Delete;
+      const bool navigation = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ||
+                              key->key() == Qt::Key_Delete;
       const bool shortcut = key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier);
       if (!key->text().isEmpty() && !navigation && !shortcut) return true;
     } else if (event->type() == QEvent::InputMethod) {

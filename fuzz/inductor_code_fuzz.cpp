@@ -101,9 +101,7 @@ void ValueToBands(int unitExponent, const FuzzInput::Text& input) {
 
 void BandsToValue(std::optional<int> digit1, std::optional<int> digit2, std::optional<int> multiplier,
                   char16_t separator) {
-  const auto bandChar = [](std::optional<int> band, char16_t first) {
-    return band ? char16_t(first + *band) : u'-';
-  };
+  const auto bandChar = [](std::optional<int> band, char16_t first) { return band ? char16_t(first + *band) : u'-'; };
   const std::u16string bandsText = {bandChar(digit1, u'0'), bandChar(digit2, u'0'), u' ', bandChar(multiplier, u'a')};
   // A band not clicked adds no digit.
   std::int64_t digits = 0;
@@ -119,7 +117,8 @@ void BandsToValue(std::optional<int> digit1, std::optional<int> digit2, std::opt
     return;
   }
   const ExactDecimal::Value value = ShownValue(shown, separator, bandsText);
-  if (value != BandValue(digits, *multiplier)) FuzzInput::Fail("the value text is what the bands stand for", bandsText, shown);
+  if (value != BandValue(digits, *multiplier))
+    FuzzInput::Fail("the value text is what the bands stand for", bandsText, shown);
 
   const auto parts = ExactDecimal::Split(shown);
   const int unit = *ColourBands::UnitExponent(parts->unit, Component::Inductor);

@@ -48,8 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const char16_t separator = input.separator;
   const std::u16string shown = NumberText::Filter(input.text, separator);
 
-  if (NumberText::FilterOnce(shown, separator) != shown) FuzzInput::Fail("the shown text is a fixed point", input.text, shown);
-  if (shown.size() > input.text.size() + 1) FuzzInput::Fail("the filter adds at most the zero before the separator", input.text, shown);
+  if (NumberText::FilterOnce(shown, separator) != shown)
+    FuzzInput::Fail("the shown text is a fixed point", input.text, shown);
+  if (shown.size() > input.text.size() + 1)
+    FuzzInput::Fail("the filter adds at most the zero before the separator", input.text, shown);
 
   if (input.text.size() <= 64) CheckCaret(input, shown);
   if (shown.empty()) return 0;
@@ -64,7 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case NumberText::Parsed::Status::Malformed:
       FuzzInput::Fail("the conversion reads the shown text", input.text, shown);
     case NumberText::Parsed::Status::OutOfRange:
-      if (integerDigits < 4933) FuzzInput::Fail("only a number beyond the extended range is rejected", input.text, shown);
+      if (integerDigits < 4933)
+        FuzzInput::Fail("only a number beyond the extended range is rejected", input.text, shown);
       break;
     case NumberText::Parsed::Status::Ok:
       if (integerDigits > 4933) FuzzInput::Fail("a number beyond the extended range is rejected", input.text, shown);

@@ -107,7 +107,8 @@ Shape ReadShape(const std::u16string& text, char16_t separator, const std::u16st
 void CheckDigits(double value, const Shape& shape, const std::u16string& text, const std::u16string& shownValue) {
   const std::string& mantissa = shape.mantissa;
   if (shape.integerDigits > 1 && mantissa[0] == '0') FuzzInput::Fail("no leading zero", shownValue, text);
-  if (mantissa.find_first_not_of('0') == std::string::npos) FuzzInput::Fail("a value not zero is not written as zero", shownValue, text);
+  if (mantissa.find_first_not_of('0') == std::string::npos)
+    FuzzInput::Fail("a value not zero is not written as zero", shownValue, text);
   std::string significant = mantissa.substr(mantissa.find_first_not_of('0'));
   while (significant.size() > 1 && significant.back() == '0') significant.pop_back();
   if (significant.size() > 15) FuzzInput::Fail("at most 15 significant digits", shownValue, text);
@@ -152,6 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (back.status != NumberText::Parsed::Status::Ok) FuzzInput::Fail("the text reads back", shownValue, text);
   const double backValue = static_cast<double>(back.value);
   if (!std::isfinite(backValue)) FuzzInput::Fail("the text reads back to a finite double", shownValue, text);
-  if (NumberText::Format(backValue, separator) != text) FuzzInput::Fail("the text reads back to the same text", shownValue, text);
+  if (NumberText::Format(backValue, separator) != text)
+    FuzzInput::Fail("the text reads back to the same text", shownValue, text);
   return 0;
 }

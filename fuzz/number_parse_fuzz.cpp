@@ -25,9 +25,12 @@ bool AsCText(const std::u16string& text, char16_t separator, std::string& out) {
   out.clear();
   for (std::size_t i = begin; i < end; ++i) {
     const char16_t c = text[i];
-    if (c == separator) out.push_back('.');
-    else if (IsDigit(c) || c == u'+' || c == u'-' || c == u'e' || c == u'E' || c == u' ') out.push_back(static_cast<char>(c));
-    else return false;
+    if (c == separator)
+      out.push_back('.');
+    else if (IsDigit(c) || c == u'+' || c == u'-' || c == u'e' || c == u'E' || c == u' ')
+      out.push_back(static_cast<char>(c));
+    else
+      return false;
   }
   return true;
 }
@@ -69,7 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const char16_t separator = input.separator;
   const NumberText::Parsed parsed = NumberText::Parse(input.text, separator);
   const bool accepted = parsed.status == NumberText::Parsed::Status::Ok;
-  if (accepted && !std::isfinite(parsed.value)) FuzzInput::Fail("an accepted text reads as a finite number", input.text);
+  if (accepted && !std::isfinite(parsed.value))
+    FuzzInput::Fail("an accepted text reads as a finite number", input.text);
 
   CompareWithTheCLibrary(input, parsed);
 

@@ -113,7 +113,8 @@ void ValueToBands(int bandCount, int unitExponent, const FuzzInput::Text& input)
 
   const ExactDecimal::Value typed = ExactDecimal::Scaled(*ExactDecimal::Read(text, separator), unitExponent);
   const std::u16string shown = ResistorCode::ValueText(bands.bandCount, bands.digits, bands.multiplier, separator);
-  if (ShownValue(shown, separator, text) != typed) FuzzInput::Fail("the bands read back as the typed value", text, shown);
+  if (ShownValue(shown, separator, text) != typed)
+    FuzzInput::Fail("the bands read back as the typed value", text, shown);
   if (BandValue(bands.bandCount, bands.digits, bands.multiplier) != typed)
     FuzzInput::Fail("the bands stand for the typed value", text, shown);
 
@@ -121,8 +122,12 @@ void ValueToBands(int bandCount, int unitExponent, const FuzzInput::Text& input)
 }
 
 void BandsToValue(int bandCount, std::array<int, 3> digits, std::optional<int> multiplier, char16_t separator) {
-  const std::u16string bandsText = {char16_t(u'0' + bandCount), u' ', char16_t(u'0' + digits[0]),
-                                    char16_t(u'0' + digits[1]), char16_t(u'0' + digits[2]), u' ',
+  const std::u16string bandsText = {char16_t(u'0' + bandCount),
+                                    u' ',
+                                    char16_t(u'0' + digits[0]),
+                                    char16_t(u'0' + digits[1]),
+                                    char16_t(u'0' + digits[2]),
+                                    u' ',
                                     char16_t(multiplier ? u'a' + *multiplier : u'-')};
   const std::u16string shown = ResistorCode::ValueText(bandCount, digits, multiplier, separator);
   if (!multiplier) {
@@ -134,7 +139,8 @@ void BandsToValue(int bandCount, std::array<int, 3> digits, std::optional<int> m
     return;
   }
   const ExactDecimal::Value value = ShownValue(shown, separator, bandsText);
-  if (value != BandValue(bandCount, digits, *multiplier)) FuzzInput::Fail("the value text is what the bands stand for", bandsText, shown);
+  if (value != BandValue(bandCount, digits, *multiplier))
+    FuzzInput::Fail("the value text is what the bands stand for", bandsText, shown);
 
   // The shown number typed in the shown unit: where it is a form the field takes, its bands stand
   // for the same value.

@@ -30,7 +30,8 @@ std::u16string TextOf(const std::uint8_t* data, std::size_t size) {
   static constexpr char16_t kOthers[] = u"АВСЕНРХавсенрхЗОоз\u00A0\u2212\uFEFF\uFF10\u0660";
   constexpr std::size_t kOtherCount = sizeof kOthers / sizeof *kOthers - 1;
   std::u16string text;
-  for (std::size_t i = 0; i < size; ++i) text.push_back(data[i] < 0x80 ? char16_t(data[i]) : kOthers[data[i] % kOtherCount]);
+  for (std::size_t i = 0; i < size; ++i)
+    text.push_back(data[i] < 0x80 ? char16_t(data[i]) : kOthers[data[i] % kOtherCount]);
   return text;
 }
 
@@ -65,7 +66,8 @@ void CheckValueText(Decimal value, Part part, char16_t separator, const std::u16
     FuzzInput::Fail("a value text uses the running separator", input, shown);
   const std::optional<Decimal> read = SmdCode::ReadDecimal(number);
   if (!read) FuzzInput::Fail("a value text's number reads back", input, shown);
-  if (SmdCode::Scaled(*read, unit->power) != value) FuzzInput::Fail("a value text reads back as the value", input, shown);
+  if (SmdCode::Scaled(*read, unit->power) != value)
+    FuzzInput::Fail("a value text reads back as the value", input, shown);
   if (read->digits != 0) {
     const int integerDigits = DigitCount(read->digits) + read->exponent;
     if (integerDigits < 1 && unit != first) FuzzInput::Fail("below 1 only in the smallest unit", input, shown);
@@ -76,11 +78,10 @@ void CheckValueText(Decimal value, Part part, char16_t separator, const std::u16
 // Every marking the encoder writes decodes to its scheme and `value`; returns the one of `scheme`.
 std::optional<std::u16string> CheckMarkings(Decimal value, Part part, const std::u16string& input, Scheme scheme) {
   const SmdCode::Markings markings = SmdCode::Encode(value, part);
-  const std::pair<Scheme, const std::optional<std::u16string>*> all[] = {
-      {Scheme::ThreeDigits, &markings.threeDigits},
-      {Scheme::FourDigits, &markings.fourDigits},
-      {Scheme::RNotation, &markings.rNotation},
-      {Scheme::Eia96, &markings.eia96}};
+  const std::pair<Scheme, const std::optional<std::u16string>*> all[] = {{Scheme::ThreeDigits, &markings.threeDigits},
+                                                                         {Scheme::FourDigits, &markings.fourDigits},
+                                                                         {Scheme::RNotation, &markings.rNotation},
+                                                                         {Scheme::Eia96, &markings.eia96}};
   std::optional<std::u16string> ofScheme;
   for (const auto& [own, marking] : all) {
     if (!*marking) continue;

@@ -79,7 +79,9 @@ class SessionOf : public Session {
   using KeptFn = Kept (*)(const C&);
   SessionOf(AnswerFn answer, KeptFn kept, C calculator)
       : calculator_(std::move(calculator)), answer_(answer), kept_(kept) {}
-  Solver::Outcome Answer(int action, const Solver::Entry& entry) override { return answer_(calculator_, action, entry); }
+  Solver::Outcome Answer(int action, const Solver::Entry& entry) override {
+    return answer_(calculator_, action, entry);
+  }
   Kept State() const override { return kept_(calculator_); }
 
  private:
@@ -131,14 +133,24 @@ std::vector<std::vector<int>> EveryPair(int last) {
 }
 
 const Calculator kCalculators[] = {
-    {"LC circuit", 3, {Units::kCapacitance, Units::kInductance, Units::kFrequency}, {LcCircuit::kQuarterWave}, {}, 1,
+    {"LC circuit",
+     3,
+     {Units::kCapacitance, Units::kInductance, Units::kFrequency},
+     {LcCircuit::kQuarterWave},
+     {},
+     1,
      {{0}, {1}, {2}, {3}},
      Sessions<LcCircuit>([](LcCircuit& c, int, const Entry& e) { return c.Answer(e); },
                          [](const LcCircuit& c) {
                            const auto& s = c.state;
                            return Kept{{s.C, s.L, s.F, double(s.mC), double(s.mL), s.mF}, {s.SolvedField}};
                          })},
-    {"single-layer coil", 5, {}, {}, {SingleLayerCoil::kProportionRule, SingleLayerCoil::kFitRule}, 1,
+    {"single-layer coil",
+     5,
+     {},
+     {},
+     {SingleLayerCoil::kProportionRule, SingleLayerCoil::kFitRule},
+     1,
      {{0}, {1}, {2}, {3}, {4}, {5}},
      Sessions<SingleLayerCoil>([](SingleLayerCoil& c, int, const Entry& e) { return c.Answer(e); },
                                [](const SingleLayerCoil& c) {
@@ -146,7 +158,13 @@ const Calculator kCalculators[] = {
                                  return Kept{{s.W, s.Dk, s.Dp, s.J, s.L, s.D, s.T1, s.T2}, {s.SolvedField}};
                                })},
     // Actions: none, the two radio buttons, "Очистить".
-    {"multi-layer coil", 4, {}, {MultiLayerCoil::kResult}, {}, 4, {{}},
+    {"multi-layer coil",
+     4,
+     {},
+     {MultiLayerCoil::kResult},
+     {},
+     4,
+     {{}},
      Sessions<MultiLayerCoil>(
          [](MultiLayerCoil& c, int action, const Entry& e) {
            if (action == 1) c.ChooseMode(MultiLayerCoil::FindInductance);
@@ -158,23 +176,46 @@ const Calculator kCalculators[] = {
            const auto& s = c.state;
            return Kept{{s.Dn, s.Dv, s.J, s.t, s.D, s.k, s.W, s.L, double(s.mode)}, {}};
          })},
-    {"ferrite ring coil", 6, {}, {}, {FerriteRingCoil::kDiameterRule}, 1, {{0}, {1}, {2}, {3}, {4}, {5}, {6}},
+    {"ferrite ring coil",
+     6,
+     {},
+     {},
+     {FerriteRingCoil::kDiameterRule},
+     1,
+     {{0}, {1}, {2}, {3}, {4}, {5}, {6}},
      Sessions<FerriteRingCoil>([](FerriteRingCoil& c, int, const Entry& e) { return c.Answer(e); },
                                [](const FerriteRingCoil& c) {
                                  const auto& s = c.state;
                                  return Kept{{s.W, s.M, s.Dn, s.Dv, s.H, s.L, s.S, s.Delta, s.g}, {s.SolvedField}};
                                })},
-    {"printed spiral", 4, {}, {PrintedSpiral::kL}, {PrintedSpiral::kRatioRule}, 1, {{}},
+    {"printed spiral",
+     4,
+     {},
+     {PrintedSpiral::kL},
+     {PrintedSpiral::kRatioRule},
+     1,
+     {{}},
      Sessions<PrintedSpiral>([](PrintedSpiral&, int, const Entry& e) { return PrintedSpiral::Answer(e); },
                              [](const PrintedSpiral&) { return Kept{}; })},
     // The pairs of the table: V and W, V and R, V and I, I and W, I and R, R and W.
-    {"Ohm's law", 4, {}, {}, {}, 1, {{0, 0}, {1, 4}, {1, 3}, {1, 2}, {2, 4}, {2, 3}, {3, 4}},
+    {"Ohm's law",
+     4,
+     {},
+     {},
+     {},
+     1,
+     {{0, 0}, {1, 4}, {1, 3}, {1, 2}, {2, 4}, {2, 3}, {3, 4}},
      Sessions<OhmsLaw>([](OhmsLaw& c, int, const Entry& e) { return c.Answer(e); },
                        [](const OhmsLaw& c) {
                          const auto& s = c.state;
                          return Kept{{s.V, s.I, s.R, s.W}, {s.SolvedField, s.SecondSolvedField}};
                        })},
-    {"parallel resistors", 3, {Units::kResistance, Units::kResistance, Units::kResistance}, {}, {}, 1,
+    {"parallel resistors",
+     3,
+     {Units::kResistance, Units::kResistance, Units::kResistance},
+     {},
+     {},
+     1,
      {{0}, {1}, {2}, {3}},
      Sessions<ParallelResistors>([](ParallelResistors& c, int, const Entry& e) { return c.Answer(e); },
                                  [](const ParallelResistors& c) {
@@ -182,30 +223,56 @@ const Calculator kCalculators[] = {
                                    return Kept{{s.R1, s.R2, s.R, s.m1, s.m2, s.m3}, {s.SolvedField}};
                                  })},
     // The voltage rule shows on the input voltage's field.
-    {"dropping resistor", 4, {}, {DroppingResistor::kPower}, {DroppingResistor::kUin}, 1, {{0}, {1}, {2}, {3}, {4}},
+    {"dropping resistor",
+     4,
+     {},
+     {DroppingResistor::kPower},
+     {DroppingResistor::kUin},
+     1,
+     {{0}, {1}, {2}, {3}, {4}},
      Sessions<DroppingResistor>([](DroppingResistor& c, int, const Entry& e) { return c.Answer(e); },
                                 [](const DroppingResistor& c) {
                                   const auto& s = c.state;
                                   return Kept{{s.Uin, s.Uout, s.I, s.R, s.P}, {s.SolvedField}};
                                 })},
-    {"mains transformer", 5, {},
+    {"mains transformer",
+     5,
+     {},
      {MainsTransformer::kW1, MainsTransformer::kW2, MainsTransformer::kD1, MainsTransformer::kD2,
       MainsTransformer::kPower},
-     {}, 1, {{}},
-     Sessions<MainsTransformer>([](MainsTransformer& c, int, const Entry& e) { return c.Answer(e); },
-                                [](const MainsTransformer& c) {
-                                  const auto& s = c.state;
-                                  return Kept{{s.L, s.T, s.U1, s.U2, s.I2, s.S, s.P, s.n, s.I1, s.W1, s.W2, s.d1, s.d2},
-                                              {}};
-                                })},
-    {"low-pass filter", 4, {Units::kCapacitance, Units::kInductance, kSectionFrequencies, Units::kResistance}, {}, {}, 6,
-     kSectionMarkers, Sessions<FilterSection>(AnswerSection, SectionKept, FilterSection(FilterSection::Pass::Low))},
-    {"high-pass filter", 4, {Units::kCapacitance, Units::kInductance, kSectionFrequencies, Units::kResistance}, {}, {}, 6,
-     kSectionMarkers, Sessions<FilterSection>(AnswerSection, SectionKept, FilterSection(FilterSection::Pass::High))},
-    {"band filter", 6,
+     {},
+     1,
+     {{}},
+     Sessions<MainsTransformer>(
+         [](MainsTransformer& c, int, const Entry& e) { return c.Answer(e); },
+         [](const MainsTransformer& c) {
+           const auto& s = c.state;
+           return Kept{{s.L, s.T, s.U1, s.U2, s.I2, s.S, s.P, s.n, s.I1, s.W1, s.W2, s.d1, s.d2}, {}};
+         })},
+    {"low-pass filter",
+     4,
+     {Units::kCapacitance, Units::kInductance, kSectionFrequencies, Units::kResistance},
+     {},
+     {},
+     6,
+     kSectionMarkers,
+     Sessions<FilterSection>(AnswerSection, SectionKept, FilterSection(FilterSection::Pass::Low))},
+    {"high-pass filter",
+     4,
+     {Units::kCapacitance, Units::kInductance, kSectionFrequencies, Units::kResistance},
+     {},
+     {},
+     6,
+     kSectionMarkers,
+     Sessions<FilterSection>(AnswerSection, SectionKept, FilterSection(FilterSection::Pass::High))},
+    {"band filter",
+     6,
      {Units::kCapacitance, Units::kInductance, kBandFrequencies, Units::kCapacitance, Units::kInductance,
       kBandFrequencies},
-     {}, {}, 1, EveryPair(3),
+     {},
+     {},
+     1,
+     EveryPair(3),
      Sessions<BandFilter>([](BandFilter& c, int, const Entry& e) { return c.Answer(e); },
                           [](const BandFilter& c) {
                             const auto& s = c.state;
@@ -213,7 +280,13 @@ const Calculator kCalculators[] = {
                                          s.A1, s.A2},
                                         {s.Column1Solved, s.Column2Solved}};
                           })},
-    {"straight wire", 3, {}, {}, {}, 1, {{0}, {1}, {2}, {3}},
+    {"straight wire",
+     3,
+     {},
+     {},
+     {},
+     1,
+     {{0}, {1}, {2}, {3}},
      Sessions<StraightWire>([](StraightWire& c, int, const Entry& e) { return c.Answer(e); },
                             [](const StraightWire& c) {
                               const auto& s = c.state;
@@ -359,7 +432,8 @@ void CheckStop(const Calculator& c, const Answer& answer, const Solver::Outcome&
   if (!outcome.stop) return;
   const auto [sought, input] = *outcome.stop;
   const bool soughtKnown = sought == 0 || (sought >= 1 && sought <= c.fields) || Contains(c.outputs, sought);
-  if (!soughtKnown || input < 0 || input > c.fields) Broken("a stop names fields of the calculator", c, answer, outcome);
+  if (!soughtKnown || input < 0 || input > c.fields)
+    Broken("a stop names fields of the calculator", c, answer, outcome);
   if (input == 0) return;  // a guard on several inputs
   const std::optional<double> value = FieldValue(answer.entry, outcome, input);
   if (!value) Broken("a stop names an input that was read", c, answer, outcome);
@@ -378,7 +452,8 @@ void CheckKept(const Calculator& c, const Answer& answer, const Solver::Outcome&
   if (!allowed) Broken("the markers hold values their rows give", c, answer, outcome);
   bool computed = outcome.failure.has_value();
   for (const Solver::Step& step : outcome.steps) computed |= step.kind == Kind::Result;
-  if (!computed && after.markers != before.markers) Broken("an answer that computed nothing keeps the markers", c, answer, outcome);
+  if (!computed && after.markers != before.markers)
+    Broken("an answer that computed nothing keeps the markers", c, answer, outcome);
 }
 
 // --- Running an input.
@@ -435,7 +510,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<Record> second = Run(calculator, answers, false);
   for (std::size_t i = 0; i < answers.size(); ++i)
     if (!Same(first[i], second[i]))
-      FuzzInput::Fail("the same input on a fresh calculator answers the same", Utf16(calculator.name) + u": " + answers[i].line,
+      FuzzInput::Fail("the same input on a fresh calculator answers the same",
+                      Utf16(calculator.name) + u": " + answers[i].line,
                       Describe(second[i].outcome, answers[i].entry.separator));
   return 0;
 }

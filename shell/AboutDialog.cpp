@@ -55,12 +55,8 @@ bool AboutDialog::eventFilter(QObject* watched, QEvent* event) {
   auto* link = qobject_cast<QLabel*>(watched);
   if (link != ui.Label5 && link != ui.Label6) return QDialog::eventFilter(watched, event);
   switch (event->type()) {
-    case QEvent::Enter:
-      LinkMouseEnter(link);
-      break;
-    case QEvent::Leave:
-      LinkMouseLeave(link);
-      break;
+    case QEvent::Enter: LinkMouseEnter(link); break;
+    case QEvent::Leave: LinkMouseLeave(link); break;
     case QEvent::MouseButtonRelease:
       if (IsLeftClickOn(link, event)) {
         if (link == ui.Label5)
@@ -69,8 +65,7 @@ bool AboutDialog::eventFilter(QObject* watched, QEvent* event) {
           OpenForumPage();
       }
       break;
-    default:
-      break;
+    default: break;
   }
   return QDialog::eventFilter(watched, event);
 }

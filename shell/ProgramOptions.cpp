@@ -15,14 +15,13 @@
 
 namespace {
 
-constexpr const char* kHelp =
-    "Использование: zortek [--help | --version | --check-install]\n"
-    "Калькулятор радиолюбителя: открывает главное окно с меню расчётов.\n"
-    "F1 в любом окне открывает справку по этому окну.\n"
-    "  --help           эта справка\n"
-    "  --version        версия программы\n"
-    "  --check-install  путь программы SMD, которую запускает меню; 0, если она на месте\n"
-    "Те же расчёты в командной строке: zortek-calc --help\n";
+constexpr const char* kHelp = "Использование: zortek [--help | --version | --check-install]\n"
+                              "Калькулятор радиолюбителя: открывает главное окно с меню расчётов.\n"
+                              "F1 в любом окне открывает справку по этому окну.\n"
+                              "  --help           эта справка\n"
+                              "  --version        версия программы\n"
+                              "  --check-install  путь программы SMD, которую запускает меню; 0, если она на месте\n"
+                              "Те же расчёты в командной строке: zortek-calc --help\n";
 
 bool Asked(int argc, char** argv, const char* option) {
   for (int index = 1; index < argc; ++index)

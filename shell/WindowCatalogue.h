@@ -12,9 +12,9 @@ class QWidget;
 namespace WindowCatalogue {
 
 enum class Opening {
-  MainWindow,    // the window the program starts with; no menu item
-  OnceAtATime,   // shown without being modal; while it is open the item only warns "Форма уже существует"
-  Modal,         // created, run modally and freed (the About window)
+  MainWindow,  // the window the program starts with; no menu item
+  OnceAtATime,  // shown without being modal; while it is open the item only warns "Форма уже существует"
+  Modal,        // created, run modally and freed (the About window)
   OtherProgram,  // the item starts a separate program, which shows this window
   HelpKey,       // the one help window, which F1 in any window opens on that window's page; no menu item
 };
@@ -24,7 +24,7 @@ struct Window {
   const char* menuItem;    // the main window's item that opens it ("N7"); nullptr for the main and help windows
   Opening opening;
   void (*open)(QWidget* mainWindow);  // what the item does; nullptr without an item
-  QWidget* (*create)();    // a new window as the program makes it; nullptr for another program's window
+  QWidget* (*create)();               // a new window as the program makes it; nullptr for another program's window
 };
 
 // In menu order, the main window first, the help window last.

@@ -2,8 +2,8 @@
 // SMD marking: a printed resistor or capacitor code read as its value, and a value written as every
 // code that marks it exactly; both directions follow each keystroke.
 
-#include "framework/FormWindow.h"
 #include "core/SmdCode.h"
+#include "framework/FormWindow.h"
 #include "ui_SmdWindow.h"
 
 class SmdWindow : public FormWindow {

@@ -19,23 +19,12 @@ MainsTransformerWindow::MainsTransformerWindow(QWidget* parent) : CalcWindow(par
 void MainsTransformerWindow::ShowStep(const Solver::Step& step) {
   if (step.kind != Solver::Step::Kind::Value) return;
   switch (step.target) {
-    case MainsTransformer::kW1:
-      ShowResult(ui.Label7, step.value);
-      break;
-    case MainsTransformer::kW2:
-      ShowResult(ui.Label8, step.value);
-      break;
-    case MainsTransformer::kD1:
-      ShowResult(ui.Label9, step.value, QStringLiteral("мм"));
-      break;
-    case MainsTransformer::kD2:
-      ShowResult(ui.Label10, step.value, QStringLiteral("мм"));
-      break;
-    case MainsTransformer::kPower:
-      ShowResult(ui.Label12, step.value, QStringLiteral("Ват"));
-      break;
-    default:
-      break;
+    case MainsTransformer::kW1: ShowResult(ui.Label7, step.value); break;
+    case MainsTransformer::kW2: ShowResult(ui.Label8, step.value); break;
+    case MainsTransformer::kD1: ShowResult(ui.Label9, step.value, QStringLiteral("мм")); break;
+    case MainsTransformer::kD2: ShowResult(ui.Label10, step.value, QStringLiteral("мм")); break;
+    case MainsTransformer::kPower: ShowResult(ui.Label12, step.value, QStringLiteral("Ват")); break;
+    default: break;
   }
 }
 

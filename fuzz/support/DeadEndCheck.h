@@ -13,8 +13,7 @@
 namespace DeadEndCheck {
 
 template <class IsDeadEnd, class Codes>
-void Check(const std::u16string& text, std::size_t fieldLength, char16_t separator, IsDeadEnd isDeadEnd,
-           Codes codes) {
+void Check(const std::u16string& text, std::size_t fieldLength, char16_t separator, IsDeadEnd isDeadEnd, Codes codes) {
   const bool dead = isDeadEnd(std::u16string_view(text));
   const bool coded = codes(std::u16string_view(text));
   if (dead && coded) FuzzInput::Fail("a text that codes is no dead end", text);

@@ -21,8 +21,8 @@ struct FilterWindowKind {
   const char* name;  // "low-pass", the filter column of the test rows
   FilterSectionWindow* (*make)();
   void (*resetState)();
-  const char* lcLabel;  // the " LC " label
-  const char* rcLabel;  // the " RC " label
+  const char* lcLabel;    // the " LC " label
+  const char* rcLabel;    // the " RC " label
   const char* titles[2];  // in LC and in RC mode
 };
 
@@ -57,7 +57,9 @@ class FilterSectionDriver : public TestSupport::WindowDriver<FilterSectionWindow
   void enter(const QString& quantity, const QString& value) { Base::enter(number(quantity), value); }
   void clickMode(const QString& mode) { TestSupport::Click(modeLabel(mode)); }
   // 0 Г, 1 Т, 2 П.
-  void clickShape(int shape) { TestSupport::Click(control<QRadioButton>(QStringLiteral("RadioButton%1").arg(shape + 1))); }
+  void clickShape(int shape) {
+    TestSupport::Click(control<QRadioButton>(QStringLiteral("RadioButton%1").arg(shape + 1)));
+  }
 
   bool yellow(const QString& quantity) const { return yellow(number(quantity)); }
   bool white(const QString& quantity) const {

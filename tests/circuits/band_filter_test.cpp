@@ -16,6 +16,7 @@
 
 #include "circuits/BandFilterWindow.h"
 #include "framework/NumberInput.h"
+#include "support/DataRow.h"
 #include "support/TestSupport.h"
 #include "support/WindowDriver.h"
 
@@ -115,11 +116,11 @@ class BandFilterTest : public QObject, private WindowDriver<BandFilterWindow> {
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QStringList>("items");  // a selector's units; empty for other controls
     const QStringList none;
-    const char* captions[][2] = {{"Label1", "C1"}, {"Label2", "L1"},      {"Label3", "Fc1"},
-                                 {"Label4", "C2"}, {"Label5", "L2"},      {"Label6", "Fc2"},
-                                 {"Label10", "ПФ"}, {"Label11", "ЗФ"},    {"Label7", "Fc1  >  Fc2"},
+    const char* captions[][2] = {{"Label1", "C1"},     {"Label2", "L1"},       {"Label3", "Fc1"},
+                                 {"Label4", "C2"},     {"Label5", "L2"},       {"Label6", "Fc2"},
+                                 {"Label10", "ПФ"},    {"Label11", "ЗФ"},      {"Label7", "Fc1  >  Fc2"},
                                  {"Button1", "Ответ"}, {"Button2", "Очистить"}};
-    for (const auto& [name, caption] : captions) QTest::newRow(name) << name << caption << none;
+    for (const auto& [name, caption] : captions) Row(name, name, caption, none);
     for (int k = 1; k <= 6; ++k) QTest::addRow("Edit%d", k) << QString("Edit%1").arg(k) << "0" << none;
     for (int column = 0; column < 2; ++column) {
       QTest::addRow("ComboBox%d", 1 + 3 * column)
@@ -151,10 +152,10 @@ class BandFilterTest : public QObject, private WindowDriver<BandFilterWindow> {
   // sought field and the rules of the press; the values in further units are the core test's.
   void answerSolvesEachColumn_data() {
     QTest::addColumn<bool>("bandStop");
-    QTest::addColumn<QStringList>("typed");   // C1 L1 F1 C2 L2 F2
-    QTest::addColumn<QStringList>("units");   // their selectors; both frequency units alike
-    QTest::addColumn<QStringList>("shown");   // the fields after the press
-    QTest::addColumn<QList<int>>("solved");   // the fields painted yellow
+    QTest::addColumn<QStringList>("typed");  // C1 L1 F1 C2 L2 F2
+    QTest::addColumn<QStringList>("units");  // their selectors; both frequency units alike
+    QTest::addColumn<QStringList>("shown");  // the fields after the press
+    QTest::addColumn<QList<int>>("solved");  // the fields painted yellow
     QTest::addColumn<Markers>("marked");
 
     const QStringList base{"пФ", "мкГн", "мГц", "пФ", "мкГн", "мГц"};
@@ -166,25 +167,52 @@ class BandFilterTest : public QObject, private WindowDriver<BandFilterWindow> {
     };
     const Row rows[] = {
         {"C1 from L1 and F1", {"0", "1", "1", "1", "1", "1"}, base, {kC1, "1", "1", "1", "1", "1"}, {1}, {1, 0}},
-        {"L1 from C1 and F1", {"150", "0", "7", "1", "1", "1"}, base,
-         {"150", "6,89259752668964", "7", "1", "1", "1"}, {2}, {2, 0}},
-        {"F1 from C1 and L1", {"150", "2,5", "0", "1", "1", "1"}, base,
-         {"150", "2,5", "11,6230336626509", "1", "1", "1"}, {3}, {3, 0}},
+        {"L1 from C1 and F1",
+         {"150", "0", "7", "1", "1", "1"},
+         base,
+         {"150", "6,89259752668964", "7", "1", "1", "1"},
+         {2},
+         {2, 0}},
+        {"F1 from C1 and L1",
+         {"150", "2,5", "0", "1", "1", "1"},
+         base,
+         {"150", "2,5", "11,6230336626509", "1", "1", "1"},
+         {3},
+         {3, 0}},
         {"C2 from L2 and F2", {"1", "1", "1", "0", "1", "1"}, base, {"1", "1", "1", kC2, "1", "1"}, {4}, {0, 1}},
-        {"F2 in kHz", {"1", "1", "1", "4,7", "0,33", "0"}, {"пФ", "мкГн", "кГц", "нФ", "мГн", "кГц"},
-         {"1", "1", "1", "4,7", "0,33", "90,3647881763761"}, {6}, {0, 3}},
-        {"L2 from C2 and F2", {"1", "1", "1", "820", "0", "3,5"}, base,
-         {"1", "1", "1", "820", "1,26084101097981", "3,5"}, {5}, {0, 2}},
-        {"one press fills both columns", {"0", "1", "1", kC2, "1", "0"}, base, {kC1, "1", "1", kC2, "1", "1"},
-         {1, 6}, {1, 3}},
+        {"F2 in kHz",
+         {"1", "1", "1", "4,7", "0,33", "0"},
+         {"пФ", "мкГн", "кГц", "нФ", "мГн", "кГц"},
+         {"1", "1", "1", "4,7", "0,33", "90,3647881763761"},
+         {6},
+         {0, 3}},
+        {"L2 from C2 and F2",
+         {"1", "1", "1", "820", "0", "3,5"},
+         base,
+         {"1", "1", "1", "820", "1,26084101097981", "3,5"},
+         {5},
+         {0, 2}},
+        {"one press fills both columns",
+         {"0", "1", "1", kC2, "1", "0"},
+         base,
+         {kC1, "1", "1", kC2, "1", "1"},
+         {1, 6},
+         {1, 3}},
         // Two zeros in column 1 end the press at test 1: column 2 is not reached.
-        {"two zeros stop both columns", {"0", "0", "1", "0", "1", "1"}, base, {"0", "0", "1", "0", "1", "1"}, {},
+        {"two zeros stop both columns",
+         {"0", "0", "1", "0", "1", "1"},
+         base,
+         {"0", "0", "1", "0", "1", "1"},
+         {},
          {0, 0}},
         // C2 (test 2) comes before the stop at L1 (test 3).
-        {"C2, then the stop at L1", {"150", "0", "0", "0", "1", "1"}, base, {"150", "0", "0", kC2, "1", "1"}, {4},
+        {"C2, then the stop at L1",
+         {"150", "0", "0", "0", "1", "1"},
+         base,
+         {"150", "0", "0", kC2, "1", "1"},
+         {4},
          {0, 1}},
-        {"blank fields count as zero", {"", "1", "1", "1", "", ""}, base, {kC1, "1", "1", "1", "0", "0"}, {1},
-         {1, 0}},
+        {"blank fields count as zero", {"", "1", "1", "1", "", ""}, base, {kC1, "1", "1", "1", "0", "0"}, {1}, {1, 0}},
         {"no zero field", {"1", "2", "3", "4", "5", "6"}, base, {"1", "2", "3", "4", "5", "6"}, {}, {0, 0}},
     };
     for (const bool bandStop : {false, true})
@@ -257,8 +285,7 @@ class BandFilterTest : public QObject, private WindowDriver<BandFilterWindow> {
       QTest::addRow("C1 solved, %s", mode) << autoErase << 1 << solved;
       QTest::addRow("L1, %s", mode) << autoErase << 2 << QStringList({"0", erased, "1", kC2, "1", "1"});
       QTest::addRow("F1, %s", mode) << autoErase << 3 << QStringList({"0", "1", erased, kC2, "1", "1"});
-      QTest::addRow("C2, %s", mode) << autoErase << 4
-                                    << QStringList({kC1, "1", "1", autoErase ? "" : kC2, "1", "0"});
+      QTest::addRow("C2, %s", mode) << autoErase << 4 << QStringList({kC1, "1", "1", autoErase ? "" : kC2, "1", "0"});
       QTest::addRow("L2, %s", mode) << autoErase << 5 << QStringList({kC1, "1", "1", kC2, erased, "0"});
       QTest::addRow("F2 solved, %s", mode) << autoErase << 6 << solved;
     }

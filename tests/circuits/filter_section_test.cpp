@@ -14,6 +14,7 @@
 #include "circuits/HighPassFilterWindow.h"
 #include "circuits/LowPassFilterWindow.h"
 #include "framework/NumberInput.h"
+#include "support/DataRow.h"
 
 using namespace TestSupport;
 
@@ -24,10 +25,18 @@ FilterSectionWindow* Make() {
   return new W();
 }
 
-const FilterWindowKind kLowPass{"low-pass", Make<LowPassFilterWindow>, LowPassFilterWindow::ResetState,
-                                "Label4", "Label5", {"Фильтр НЧ (LC).", "Фильтр НЧ (RC)."}};
-const FilterWindowKind kHighPass{"high-pass", Make<HighPassFilterWindow>, HighPassFilterWindow::ResetState,
-                                 "Label5", "Label6", {"Фильтр ВЧ (LC).", "Фильтр ВЧ (RC)."}};
+const FilterWindowKind kLowPass{"low-pass",
+                                Make<LowPassFilterWindow>,
+                                LowPassFilterWindow::ResetState,
+                                "Label4",
+                                "Label5",
+                                {"Фильтр НЧ (LC).", "Фильтр НЧ (RC)."}};
+const FilterWindowKind kHighPass{"high-pass",
+                                 Make<HighPassFilterWindow>,
+                                 HighPassFilterWindow::ResetState,
+                                 "Label5",
+                                 "Label6",
+                                 {"Фильтр ВЧ (LC).", "Фильтр ВЧ (RC)."}};
 
 const FilterWindowKind& Named(const QString& name) {
   return name == QLatin1String(kLowPass.name) ? kLowPass : kHighPass;
@@ -42,7 +51,7 @@ QTestData& Row(const FilterWindowKind& filter, const char* tag) {
 // A table with the filter column only.
 void Filters(std::initializer_list<const FilterWindowKind*> filters) {
   FilterColumn();
-  for (const FilterWindowKind* filter : filters) QTest::newRow(filter->name) << QString::fromLatin1(filter->name);
+  for (const FilterWindowKind* filter : filters) TestSupport::Row(filter->name, QString::fromLatin1(filter->name));
 }
 
 }  // namespace
@@ -70,7 +79,8 @@ class FilterSectionTest : public QObject {
       QCOMPARE(d.modeLabel(mode)->font().pixelSize(), 16);
     }
     QCOMPARE(d.modeLabel("LC")->palette().color(QPalette::WindowText), QColor(0xFF, 0, 0));
-    QCOMPARE(d.modeLabel("RC")->palette().color(QPalette::WindowText), QApplication::palette().color(QPalette::WindowText));
+    QCOMPARE(d.modeLabel("RC")->palette().color(QPalette::WindowText),
+             QApplication::palette().color(QPalette::WindowText));
     QVERIFY(d.control<QRadioButton>("RadioButton1")->isChecked());
     QVERIFY(d.field("L")->isEnabled() && d.combo("L")->isEnabled());
     QVERIFY(!d.field("R")->isEnabled() && !d.combo("R")->isEnabled());
@@ -83,27 +93,51 @@ class FilterSectionTest : public QObject {
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QStringList>("items");  // a selector's units; empty for other controls
     const QStringList none;
-    const char* lowPass[][2] = {
-        {"Label1", "Ёмкость С"}, {"Label6", "Сопротивление R"}, {"Label2", "Индуктивность L"},
-        {"Label3", "Частота среза Fс"}, {"Label4", " LC "}, {"Label5", " RC "}, {"RadioButton1", "Г - образный"},
-        {"RadioButton2", "Т - образный"}, {"RadioButton3", "П - образный"}, {"Button1", "Ответ"},
-        {"Button2", "Очистить"}, {"Edit1", "0"}, {"Edit2", "0"}, {"Edit3", "0"}, {"Edit4", "0"}};
+    const char* lowPass[][2] = {{"Label1", "Ёмкость С"},
+                                {"Label6", "Сопротивление R"},
+                                {"Label2", "Индуктивность L"},
+                                {"Label3", "Частота среза Fс"},
+                                {"Label4", " LC "},
+                                {"Label5", " RC "},
+                                {"RadioButton1", "Г - образный"},
+                                {"RadioButton2", "Т - образный"},
+                                {"RadioButton3", "П - образный"},
+                                {"Button1", "Ответ"},
+                                {"Button2", "Очистить"},
+                                {"Edit1", "0"},
+                                {"Edit2", "0"},
+                                {"Edit3", "0"},
+                                {"Edit4", "0"}};
     for (const auto& [name, shown] : lowPass) Row(kLowPass, name) << name << shown << none;
-    Row(kLowPass, "ComboBox1") << "ComboBox1" << "пФ" << QStringList{"пФ", "нФ", "мкФ"};
-    Row(kLowPass, "ComboBox2") << "ComboBox2" << "мкГн" << QStringList{"мкГн", "мГн", "Гн"};
-    Row(kLowPass, "ComboBox3") << "ComboBox3" << "мГц" << QStringList{"кГц", "мГц", "гГц"};
-    Row(kLowPass, "ComboBox4") << "ComboBox4" << "кОм" << QStringList{"Ом", "кОм", "мОм"};
+    Row(kLowPass, "ComboBox1") << "ComboBox1"
+                               << "пФ" << QStringList{"пФ", "нФ", "мкФ"};
+    Row(kLowPass, "ComboBox2") << "ComboBox2"
+                               << "мкГн" << QStringList{"мкГн", "мГн", "Гн"};
+    Row(kLowPass, "ComboBox3") << "ComboBox3"
+                               << "мГц" << QStringList{"кГц", "мГц", "гГц"};
+    Row(kLowPass, "ComboBox4") << "ComboBox4"
+                               << "кОм" << QStringList{"Ом", "кОм", "мОм"};
 
-    const char* highPass[][2] = {
-        {"Label1", "Ёмкость С"}, {"Label2", "Сопротивление R"}, {"Label4", "Индуктивность L"},
-        {"Label3", "Частота среза Fс"}, {"Label5", " LC "}, {"Label6", " RC "}, {"RadioButton1", "Г - образный"},
-        {"RadioButton2", "Т - образный"}, {"RadioButton3", "П - образный"}, {"Button1", "Ответ"},
-        {"Button2", "Очистить"}};
+    const char* highPass[][2] = {{"Label1", "Ёмкость С"},
+                                 {"Label2", "Сопротивление R"},
+                                 {"Label4", "Индуктивность L"},
+                                 {"Label3", "Частота среза Fс"},
+                                 {"Label5", " LC "},
+                                 {"Label6", " RC "},
+                                 {"RadioButton1", "Г - образный"},
+                                 {"RadioButton2", "Т - образный"},
+                                 {"RadioButton3", "П - образный"},
+                                 {"Button1", "Ответ"},
+                                 {"Button2", "Очистить"}};
     for (const auto& [name, shown] : highPass) Row(kHighPass, name) << name << shown << none;
-    Row(kHighPass, "ComboBox1") << "ComboBox1" << "пФ" << QStringList{"пФ", "нФ", "мкФ"};
-    Row(kHighPass, "ComboBox2") << "ComboBox2" << "мкГн" << QStringList{"мкГн", "мГн", "Гн"};
-    Row(kHighPass, "ComboBox3") << "ComboBox3" << "мГц" << QStringList{"мГц", "кГц", "гГц"};
-    Row(kHighPass, "ComboBox4") << "ComboBox4" << "кОм" << QStringList{"Ом", "кОм", "мОм"};
+    Row(kHighPass, "ComboBox1") << "ComboBox1"
+                                << "пФ" << QStringList{"пФ", "нФ", "мкФ"};
+    Row(kHighPass, "ComboBox2") << "ComboBox2"
+                                << "мкГн" << QStringList{"мкГн", "мГн", "Гн"};
+    Row(kHighPass, "ComboBox3") << "ComboBox3"
+                                << "мГц" << QStringList{"мГц", "кГц", "гГц"};
+    Row(kHighPass, "ComboBox4") << "ComboBox4"
+                                << "кОм" << QStringList{"Ом", "кОм", "мОм"};
   }
 
   void captionsAndDefaults() {
@@ -133,18 +167,21 @@ class FilterSectionTest : public QObject {
     QTest::addColumn<QString>("sought");  // empty: nothing computed
     QTest::addColumn<QString>("result");
     Row(kLowPass, "LC Т L") << "LC" << 1 << QStringList{"C", "101321,183642338", "L", "0", "F", "1"} << QStringList{}
-                            << "L" << "0,499999999999999";
+                            << "L"
+                            << "0,499999999999999";
     Row(kLowPass, "LC Г C in nF, mH, kHz")
         << "LC" << 0 << QStringList{"L", "2,2", "F", "15"} << QStringList{"C", "нФ", "L", "мГн", "F", "кГц"} << "C"
         << "204,689259883511";
-    Row(kLowPass, "LC Т F in GHz") << "LC" << 1 << QStringList{"C", "10", "L", "0,5"} << QStringList{"F", "гГц"}
-                                   << "F" << "0,100658424208974";
+    Row(kLowPass, "LC Т F in GHz") << "LC" << 1 << QStringList{"C", "10", "L", "0,5"} << QStringList{"F", "гГц"} << "F"
+                                   << "0,100658424208974";
     Row(kLowPass, "RC Г F") << "RC" << 0 << QStringList{"C", "1", "R", "1"} << QStringList{} << "F"
                             << "0,159154943091895";
     Row(kLowPass, "RC Г R in MOhm, pF") << "RC" << 0 << QStringList{"C", "47", "F", "3,3"}
-                                        << QStringList{"C", "пФ", "R", "мОм"} << "R" << "1,02614405604059";
-    Row(kLowPass, "RC Г C with F in MHz") << "RC" << 0 << QStringList{"R", "2,7", "F", "0,5"}
-                                          << QStringList{"F", "мГц"} << "C" << "0,000117892550438441";
+                                        << QStringList{"C", "пФ", "R", "мОм"} << "R"
+                                        << "1,02614405604059";
+    Row(kLowPass, "RC Г C with F in MHz")
+        << "RC" << 0 << QStringList{"R", "2,7", "F", "0,5"} << QStringList{"F", "мГц"} << "C"
+        << "0,000117892550438441";
     Row(kLowPass, "no zero field") << "LC" << 0 << QStringList{"C", "1", "L", "1", "F", "1"} << QStringList{} << ""
                                    << "";
 
@@ -156,13 +193,18 @@ class FilterSectionTest : public QObject {
         << "LC" << 0 << QStringList{"L", "2,2", "F", "15"} << QStringList{"C", "нФ", "L", "мГн", "F", "кГц"} << "C"
         << "12,7930787427194";
     Row(kHighPass, "RC П F in Ohm, nF") << "RC" << 2 << QStringList{"C", "10", "R", "470"}
-                                        << QStringList{"C", "нФ", "R", "Ом"} << "F" << "33,8627538493394";
+                                        << QStringList{"C", "нФ", "R", "Ом"} << "F"
+                                        << "33,8627538493394";
     Row(kHighPass, "RC Г R in MOhm, pF") << "RC" << 0 << QStringList{"C", "47", "F", "3,3"}
-                                         << QStringList{"C", "пФ", "R", "мОм"} << "R" << "1,02614405604059";
-    Row(kHighPass, "RC Т C with F in MHz") << "RC" << 1 << QStringList{"R", "2,7", "F", "0,5"}
-                                           << QStringList{"F", "мГц"} << "C" << "0,000117892550438441";
-    Row(kHighPass, "LC: C and L zero") << "LC" << 0 << QStringList{"F", "5"} << QStringList{} << "" << "";
-    Row(kHighPass, "RC: blank F") << "RC" << 0 << QStringList{"C", "5", "F", ""} << QStringList{} << "" << "";
+                                         << QStringList{"C", "пФ", "R", "мОм"} << "R"
+                                         << "1,02614405604059";
+    Row(kHighPass, "RC Т C with F in MHz")
+        << "RC" << 1 << QStringList{"R", "2,7", "F", "0,5"} << QStringList{"F", "мГц"} << "C"
+        << "0,000117892550438441";
+    Row(kHighPass, "LC: C and L zero") << "LC" << 0 << QStringList{"F", "5"} << QStringList{} << ""
+                                       << "";
+    Row(kHighPass, "RC: blank F") << "RC" << 0 << QStringList{"C", "5", "F", ""} << QStringList{} << ""
+                                  << "";
   }
 
   void answerSolvesTheZeroField() {
@@ -193,18 +235,42 @@ class FilterSectionTest : public QObject {
     QTest::addColumn<QString>("capacitance");  // from L or R = 1 and F = 1 in the default units
     QTest::addColumn<QString>("frequency");    // from that C and L or R = 1
     QTest::addColumn<QString>("element");      // L or R from that C and F = 1
-    Row(kLowPass, "LC Г") << "LC" << 0 << "101321,183642338" << "0,999999999999999" << "0,999999999999998";
-    Row(kLowPass, "LC Т") << "LC" << 1 << "50660,5918211689" << "1" << "1";
-    Row(kLowPass, "LC П") << "LC" << 2 << "50660,5918211689" << "1" << "1";
-    Row(kLowPass, "RC Г") << "RC" << 0 << "0,159154943091895" << "1" << "1";
-    Row(kLowPass, "RC Т") << "RC" << 1 << "0,159154943091895" << "1" << "1";
-    Row(kLowPass, "RC П") << "RC" << 2 << "0,159154943091895" << "1" << "1";
-    Row(kHighPass, "LC Г") << "LC" << 0 << "6332,57397764611" << "1" << "1";
-    Row(kHighPass, "LC Т") << "LC" << 1 << "12665,1479552922" << "1" << "1";
-    Row(kHighPass, "LC П") << "LC" << 2 << "12665,1479552922" << "1" << "1";
-    Row(kHighPass, "RC Г") << "RC" << 0 << "0,159154943091895" << "1" << "1";
-    Row(kHighPass, "RC Т") << "RC" << 1 << "0,159154943091895" << "1" << "1";
-    Row(kHighPass, "RC П") << "RC" << 2 << "0,159154943091895" << "1" << "1";
+    Row(kLowPass, "LC Г") << "LC" << 0 << "101321,183642338"
+                          << "0,999999999999999"
+                          << "0,999999999999998";
+    Row(kLowPass, "LC Т") << "LC" << 1 << "50660,5918211689"
+                          << "1"
+                          << "1";
+    Row(kLowPass, "LC П") << "LC" << 2 << "50660,5918211689"
+                          << "1"
+                          << "1";
+    Row(kLowPass, "RC Г") << "RC" << 0 << "0,159154943091895"
+                          << "1"
+                          << "1";
+    Row(kLowPass, "RC Т") << "RC" << 1 << "0,159154943091895"
+                          << "1"
+                          << "1";
+    Row(kLowPass, "RC П") << "RC" << 2 << "0,159154943091895"
+                          << "1"
+                          << "1";
+    Row(kHighPass, "LC Г") << "LC" << 0 << "6332,57397764611"
+                           << "1"
+                           << "1";
+    Row(kHighPass, "LC Т") << "LC" << 1 << "12665,1479552922"
+                           << "1"
+                           << "1";
+    Row(kHighPass, "LC П") << "LC" << 2 << "12665,1479552922"
+                           << "1"
+                           << "1";
+    Row(kHighPass, "RC Г") << "RC" << 0 << "0,159154943091895"
+                           << "1"
+                           << "1";
+    Row(kHighPass, "RC Т") << "RC" << 1 << "0,159154943091895"
+                           << "1"
+                           << "1";
+    Row(kHighPass, "RC П") << "RC" << 2 << "0,159154943091895"
+                           << "1"
+                           << "1";
   }
 
   void roundTripsReturnTheFirstInput() {
@@ -276,8 +342,8 @@ class FilterSectionTest : public QObject {
     QTest::addColumn<QStringList>("texts");  // C, L, F, R afterwards
     Row(kLowPass, "LC: C and L zero") << "LC" << QStringList{"F", "5"} << QStringList{"0", "0", "5", "0"};
     Row(kLowPass, "LC: C and F zero") << "LC" << QStringList{"L", "5"} << QStringList{"0", "5", "0", "0"};
-    Row(kLowPass, "LC: blank F counts as zero") << "LC" << QStringList{"C", "5", "F", ""}
-                                                << QStringList{"5", "0", "0", "0"};
+    Row(kLowPass, "LC: blank F counts as zero")
+        << "LC" << QStringList{"C", "5", "F", ""} << QStringList{"5", "0", "0", "0"};
     Row(kLowPass, "RC: C and R zero") << "RC" << QStringList{"F", "5"} << QStringList{"0", "0", "5", "0"};
   }
 
@@ -314,7 +380,8 @@ class FilterSectionTest : public QObject {
     d.clickMode("RC");
     QCOMPARE(d.window->windowTitle(), d.title("RC"));
     QCOMPARE(d.modeLabel("RC")->palette().color(QPalette::WindowText), QColor(0xFF, 0, 0));
-    QCOMPARE(d.modeLabel("LC")->palette().color(QPalette::WindowText), QApplication::palette().color(QPalette::WindowText));
+    QCOMPARE(d.modeLabel("LC")->palette().color(QPalette::WindowText),
+             QApplication::palette().color(QPalette::WindowText));
     QVERIFY(!d.field("L")->isEnabled() && !d.combo("L")->isEnabled());
     QVERIFY(d.field("R")->isEnabled() && d.combo("R")->isEnabled());
     QCOMPARE(d.combo("C")->currentText(), QString("мкФ"));
@@ -384,28 +451,28 @@ class FilterSectionTest : public QObject {
     QTest::addColumn<bool>("autoErase");
     QTest::addColumn<QStringList>("texts");  // C, L, F, R after the click
     const QString pi2 = "101321,183642338", inverseTwoPi = "0,159154943091895";
-    Row(kLowPass, "C solved, C clicked") << "LC" << QStringList{"L", "1", "F", "1"} << "LC" << "C" << true
-                                         << QStringList{pi2, "1", "1", "0"};
-    Row(kLowPass, "C solved, L clicked") << "LC" << QStringList{"L", "1", "F", "1"} << "LC" << "L" << false
-                                         << QStringList{"0", "1", "1", "0"};
-    Row(kLowPass, "C solved, F clicked, auto-erase") << "LC" << QStringList{"L", "1", "F", "1"} << "LC" << "F" << true
-                                                     << QStringList{"0", "1", "", "0"};
-    Row(kLowPass, "L solved, R clicked in RC") << "LC" << QStringList{"C", "1", "F", "1"} << "RC" << "R" << true
-                                               << QStringList{"1", pi2, "1", ""};
-    Row(kLowPass, "L solved, C clicked in RC") << "LC" << QStringList{"C", "1", "F", "1"} << "RC" << "C" << false
-                                               << QStringList{"1", "0", "1", "0"};
-    Row(kLowPass, "RC C solved, L clicked in LC") << "RC" << QStringList{"R", "1", "F", "1"} << "LC" << "L" << true
-                                                  << QStringList{inverseTwoPi, "", "1", "1"};
-    Row(kLowPass, "RC C solved, C clicked") << "RC" << QStringList{"R", "1", "F", "1"} << "RC" << "C" << true
-                                            << QStringList{inverseTwoPi, "0", "1", "1"};
-    Row(kLowPass, "R solved, L clicked in LC") << "RC" << QStringList{"C", "1", "F", "1"} << "LC" << "L" << false
-                                               << QStringList{"1", "0", "1", inverseTwoPi};
-    Row(kLowPass, "R solved, F clicked") << "RC" << QStringList{"C", "1", "F", "1"} << "RC" << "F" << false
-                                         << QStringList{"1", "0", "1", "0"};
-    Row(kLowPass, "RC F solved, F clicked") << "RC" << QStringList{"C", "1", "R", "1"} << "RC" << "F" << true
-                                            << QStringList{"1", "0", inverseTwoPi, "1"};
-    Row(kLowPass, "RC F solved, R clicked") << "RC" << QStringList{"C", "1", "R", "1"} << "RC" << "R" << false
-                                            << QStringList{"1", "0", "0", "1"};
+    Row(kLowPass, "C solved, C clicked") << "LC" << QStringList{"L", "1", "F", "1"} << "LC"
+                                         << "C" << true << QStringList{pi2, "1", "1", "0"};
+    Row(kLowPass, "C solved, L clicked") << "LC" << QStringList{"L", "1", "F", "1"} << "LC"
+                                         << "L" << false << QStringList{"0", "1", "1", "0"};
+    Row(kLowPass, "C solved, F clicked, auto-erase") << "LC" << QStringList{"L", "1", "F", "1"} << "LC"
+                                                     << "F" << true << QStringList{"0", "1", "", "0"};
+    Row(kLowPass, "L solved, R clicked in RC") << "LC" << QStringList{"C", "1", "F", "1"} << "RC"
+                                               << "R" << true << QStringList{"1", pi2, "1", ""};
+    Row(kLowPass, "L solved, C clicked in RC") << "LC" << QStringList{"C", "1", "F", "1"} << "RC"
+                                               << "C" << false << QStringList{"1", "0", "1", "0"};
+    Row(kLowPass, "RC C solved, L clicked in LC") << "RC" << QStringList{"R", "1", "F", "1"} << "LC"
+                                                  << "L" << true << QStringList{inverseTwoPi, "", "1", "1"};
+    Row(kLowPass, "RC C solved, C clicked") << "RC" << QStringList{"R", "1", "F", "1"} << "RC"
+                                            << "C" << true << QStringList{inverseTwoPi, "0", "1", "1"};
+    Row(kLowPass, "R solved, L clicked in LC") << "RC" << QStringList{"C", "1", "F", "1"} << "LC"
+                                               << "L" << false << QStringList{"1", "0", "1", inverseTwoPi};
+    Row(kLowPass, "R solved, F clicked") << "RC" << QStringList{"C", "1", "F", "1"} << "RC"
+                                         << "F" << false << QStringList{"1", "0", "1", "0"};
+    Row(kLowPass, "RC F solved, F clicked") << "RC" << QStringList{"C", "1", "R", "1"} << "RC"
+                                            << "F" << true << QStringList{"1", "0", inverseTwoPi, "1"};
+    Row(kLowPass, "RC F solved, R clicked") << "RC" << QStringList{"C", "1", "R", "1"} << "RC"
+                                            << "R" << false << QStringList{"1", "0", "0", "1"};
   }
 
   void clickRule() {

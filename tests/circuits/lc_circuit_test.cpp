@@ -9,6 +9,7 @@
 
 #include "circuits/LcCircuitWindow.h"
 #include "framework/NumberInput.h"
+#include "support/DataRow.h"
 #include "support/TestSupport.h"
 #include "support/WindowDriver.h"
 
@@ -49,16 +50,16 @@ class LcCircuitTest : public QObject, private WindowDriver<LcCircuitWindow> {
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QStringList>("items");  // a selector's units; empty for other controls
     const QStringList none;
-    QTest::newRow("Label1") << "Label1" << "Ёмкость  С" << none;
-    QTest::newRow("Label2") << "Label2" << "Индуктивность  L" << none;
-    QTest::newRow("Label3") << "Label3" << "Частота  F" << none;
-    QTest::newRow("Label4") << "Label4" << "Четверь волны (Метр)" << none;
-    QTest::newRow("Button1") << "Button1" << "Ответ" << none;
-    QTest::newRow("Button2") << "Button2" << "Очистить" << none;
-    for (const char* field : {"Edit1", "Edit2", "Edit3", "Edit4"}) QTest::newRow(field) << field << "0" << none;
-    QTest::newRow("ComboBox1") << "ComboBox1" << "пФ" << QStringList{"пФ", "нФ", "мкФ"};
-    QTest::newRow("ComboBox2") << "ComboBox2" << "мкГн" << QStringList{"мкГн", "мГн", "Гн"};
-    QTest::newRow("ComboBox3") << "ComboBox3" << "мГц" << QStringList{"гГц", "мГц", "кГц"};
+    Row("Label1", "Label1", "Ёмкость  С", none);
+    Row("Label2", "Label2", "Индуктивность  L", none);
+    Row("Label3", "Label3", "Частота  F", none);
+    Row("Label4", "Label4", "Четверь волны (Метр)", none);
+    Row("Button1", "Button1", "Ответ", none);
+    Row("Button2", "Button2", "Очистить", none);
+    for (const char* field : {"Edit1", "Edit2", "Edit3", "Edit4"}) Row(field, field, "0", none);
+    Row("ComboBox1", "ComboBox1", "пФ", QStringList{"пФ", "нФ", "мкФ"});
+    Row("ComboBox2", "ComboBox2", "мкГн", QStringList{"мкГн", "мГн", "Гн"});
+    Row("ComboBox3", "ComboBox3", "мГц", QStringList{"гГц", "мГц", "кГц"});
   }
 
   void captionsAndDefaults() {
@@ -221,8 +222,8 @@ class LcCircuitTest : public QObject, private WindowDriver<LcCircuitWindow> {
   void clickOnAnotherField_data() {
     QTest::addColumn<bool>("autoErase");
     QTest::addColumn<QString>("clickedShows");
-    QTest::newRow("auto-erase off") << false << "10";
-    QTest::newRow("auto-erase on") << true << "";
+    Row("auto-erase off", false, "10");
+    Row("auto-erase on", true, "");
   }
 
   void clickOnAnotherField() {
@@ -262,9 +263,9 @@ class LcCircuitTest : public QObject, private WindowDriver<LcCircuitWindow> {
   void unmatchedSelectorTextReadsAsCurrentUnit_data() {
     QTest::addColumn<int>("selector");
     QTest::addColumn<QString>("unit");
-    QTest::newRow("ComboBox1") << 1 << "пФ";
-    QTest::newRow("ComboBox2") << 2 << "мкГн";
-    QTest::newRow("ComboBox3") << 3 << "мГц";
+    Row("ComboBox1", 1, "пФ");
+    Row("ComboBox2", 2, "мкГн");
+    Row("ComboBox3", 3, "мГц");
   }
 
   void unmatchedSelectorTextReadsAsCurrentUnit() {

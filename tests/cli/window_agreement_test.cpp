@@ -28,6 +28,7 @@
 #include "resistance/OhmsLawWindow.h"
 #include "resistance/ParallelResistorsWindow.h"
 #include "smd/SmdWindow.h"
+#include "support/DataRow.h"
 #include "support/TestSupport.h"
 #include "support/WindowDriver.h"
 #include "transformer/MainsTransformerWindow.h"
@@ -94,7 +95,7 @@ bool Red(const QWidget* widget) {
 }
 
 // One invocation, the same typed into the window, and what to compare.
-struct Row {
+struct Case {
   const char* name;
   QStringList arguments;  // of zortek-calc
   int status;             // its exit status
@@ -108,13 +109,13 @@ struct Row {
   QStringList rules;
 };
 
-const QList<Row>& Rows() {
+const QList<Case>& Cases() {
   const QStringList singleLayerLines = {"W|Edit1|", "Dk|Edit2|мм", "Dp|Edit3|мм", "J|Edit4|мм", "L|Edit5|мкГн"};
   const QStringList singleLayerRules = {"Label6|не выполнено 0.45 < J/(Dк+Dп) < 2.5", "Label7|не выполнено J >= W*Dп"};
   const QStringList ringLines = {"W|Edit1|", "M|Edit2|", "Dn|Edit3|мм", "Dv|Edit4|мм", "H|Edit5|мм", "L|Edit6|мкГн"};
   const QStringList spiralLines = {"W|Edit1|", "Dv|Edit2|мм", "Dn|Edit3|мм", "b|Edit4|мм", "L|Edit5|мкГн"};
   const QStringList droppingLines = {"Uin|Edit1|В", "Uout|Edit2|В", "I|Edit3|А", "Rd|Edit4|Ом", "W|Panel1|Вт"};
-  static const QList<Row> rows = {
+  static const QList<Case> rows = {
       {"lc",
        {"lc", "C=100p", "L=10u"},
        0,
@@ -382,8 +383,8 @@ class WindowAgreementTest : public QObject {
     QTest::addColumn<QStringList>("actions");
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QStringList>("rules");
-    for (const Row& row : Rows())
-      QTest::newRow(row.name) << row.arguments << row.status << row.window << row.actions << row.lines << row.rules;
+    for (const Case& row : Cases())
+      TestSupport::Row(row.name, row.arguments, row.status, row.window, row.actions, row.lines, row.rules);
   }
   void windowAndCommandLineAgree() {
     QFETCH(QStringList, arguments);
@@ -444,7 +445,7 @@ class WindowAgreementTest : public QObject {
       const QString example = help.mid(help.indexOf(u"Пример:\n  zortek-calc "_qs) + 22).trimmed();
       const QStringList words = example.split(u' ');
       const bool found =
-          std::any_of(Rows().begin(), Rows().end(), [&](const Row& row) { return row.arguments == words; });
+          std::any_of(Cases().begin(), Cases().end(), [&](const Case& row) { return row.arguments == words; });
       QVERIFY2(found, qPrintable(example));
     }
   }

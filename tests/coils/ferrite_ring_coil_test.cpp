@@ -9,6 +9,7 @@
 #include "coils/FerriteRingCoilWindow.h"
 #include "framework/Colours.h"
 #include "framework/NumberInput.h"
+#include "support/DataRow.h"
 #include "support/TestSupport.h"
 #include "support/WindowDriver.h"
 
@@ -49,12 +50,15 @@ class FerriteRingCoilTest : public QObject, private WindowDriver<FerriteRingCoil
   void cleanup() { finish(); }
 
   void captionsAndPlacesAsDesigned() {
-    const QList<QPair<QString, QString>> captions{
-        {"Label1", "Число витков W"},           {"Label2", "Магнитная проницаемость M"},
-        {"Label3", "Диаметр наружный Dн (мм)"}, {"Label4", "Диаметра внутренний Dв (мм)"},
-        {"Label5", "Высота H (мм)"},            {"Label6", "Индуктивность L (мкГн)"},
-        {"Label7", "Dн > Dв"},                  {"Button1", "Ответ"},
-        {"Button2", "Очистить"}};
+    const QList<QPair<QString, QString>> captions{{"Label1", "Число витков W"},
+                                                  {"Label2", "Магнитная проницаемость M"},
+                                                  {"Label3", "Диаметр наружный Dн (мм)"},
+                                                  {"Label4", "Диаметра внутренний Dв (мм)"},
+                                                  {"Label5", "Высота H (мм)"},
+                                                  {"Label6", "Индуктивность L (мкГн)"},
+                                                  {"Label7", "Dн > Dв"},
+                                                  {"Button1", "Ответ"},
+                                                  {"Button2", "Очистить"}};
     for (const auto& [name, caption] : captions) QCOMPARE(control(name)->property("text").toString(), caption);
     QCOMPARE(texts(), QStringList(6, "0"));
     QVERIFY(yellowFields().isEmpty());
@@ -80,12 +84,12 @@ class FerriteRingCoilTest : public QObject, private WindowDriver<FerriteRingCoil
     QTest::addColumn<int>("solved");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("inductance") << QStringList{"10", "2000", "20", "10", "5", "0"} << 6 << kL;
-    QTest::newRow("turns") << QStringList{"0", "2000", "20", "10", "5", kL} << 1 << "9,99999999999999";
-    QTest::newRow("permeability") << QStringList{"10", "0", "20", "10", "5", "100"} << 2 << "1500";
-    QTest::newRow("outer diameter") << QStringList{"10", "2000", "0", "10", "5", kL} << 3 << "20";
-    QTest::newRow("inner diameter") << QStringList{"10", "2000", "20", "0", "5", kL} << 4 << "10";
-    QTest::newRow("height") << QStringList{"10", "2000", "20", "10", "0", kL} << 5 << "4,99999999999999";
+    Row("inductance", QStringList{"10", "2000", "20", "10", "5", "0"}, 6, kL);
+    Row("turns", QStringList{"0", "2000", "20", "10", "5", kL}, 1, "9,99999999999999");
+    Row("permeability", QStringList{"10", "0", "20", "10", "5", "100"}, 2, "1500");
+    Row("outer diameter", QStringList{"10", "2000", "0", "10", "5", kL}, 3, "20");
+    Row("inner diameter", QStringList{"10", "2000", "20", "0", "5", kL}, 4, "10");
+    Row("height", QStringList{"10", "2000", "20", "10", "0", kL}, 5, "4,99999999999999");
   }
 
   void solvesTheZeroField() {
@@ -128,13 +132,13 @@ class FerriteRingCoilTest : public QObject, private WindowDriver<FerriteRingCoil
     QTest::addColumn<bool>("red");
     QTest::addColumn<int>("solved");  // 0: nothing computed
 
-    QTest::newRow("equal diameters") << false << QStringList{"10", "2000", "10", "10", "5", "0"} << true << 0;
-    QTest::newRow("outer below inner") << false << QStringList{"10", "2000", "10", "12", "5", "0"} << true << 0;
-    QTest::newRow("outer above inner again") << true << QStringList{"10", "2000", "12", "10", "5", "0"} << false << 6;
-    QTest::newRow("just above") << true << QStringList{"10", "2000", "10,001", "10", "5", "0"} << false << 6;
-    QTest::newRow("outer sought keeps red") << true << QStringList{"10", "2000", "0", "15", "5", kL} << true << 3;
-    QTest::newRow("outer sought keeps normal") << false << QStringList{"10", "2000", "0", "15", "5", kL} << false << 3;
-    QTest::newRow("rule kept, nothing zero") << true << QStringList{"10", "2000", "20", "10", "5", "1"} << false << 0;
+    Row("equal diameters", false, QStringList{"10", "2000", "10", "10", "5", "0"}, true, 0);
+    Row("outer below inner", false, QStringList{"10", "2000", "10", "12", "5", "0"}, true, 0);
+    Row("outer above inner again", true, QStringList{"10", "2000", "12", "10", "5", "0"}, false, 6);
+    Row("just above", true, QStringList{"10", "2000", "10,001", "10", "5", "0"}, false, 6);
+    Row("outer sought keeps red", true, QStringList{"10", "2000", "0", "15", "5", kL}, true, 3);
+    Row("outer sought keeps normal", false, QStringList{"10", "2000", "0", "15", "5", kL}, false, 3);
+    Row("rule kept, nothing zero", true, QStringList{"10", "2000", "20", "10", "5", "1"}, false, 0);
   }
 
   void ruleLabel() {
@@ -156,10 +160,10 @@ class FerriteRingCoilTest : public QObject, private WindowDriver<FerriteRingCoil
   // Blank fields become "0"; two zeros or a missing input compute nothing.
   void stopsSilently_data() {
     QTest::addColumn<QStringList>("typed");
-    QTest::newRow("W and L") << QStringList{"0", "2000", "20", "10", "5", "0"};
-    QTest::newRow("no hole and no height") << QStringList{"10", "2000", "20", "0", "0", kL};
-    QTest::newRow("emptied permeability and L") << QStringList{"10", "", "20", "10", "5", ""};
-    QTest::newRow("all empty") << QStringList(6, "");
+    Row("W and L", QStringList{"0", "2000", "20", "10", "5", "0"});
+    Row("no hole and no height", QStringList{"10", "2000", "20", "0", "0", kL});
+    Row("emptied permeability and L", QStringList{"10", "", "20", "10", "5", ""});
+    Row("all empty", QStringList(6, ""));
   }
 
   void stopsSilently() {
@@ -184,9 +188,8 @@ class FerriteRingCoilTest : public QObject, private WindowDriver<FerriteRingCoil
     QTest::addColumn<QString>("message");
 
     // g = 100 * 25 * 10 / (2500 * 10) = 1: Dн = 2 Dв / 0.
-    QTest::newRow("g = 1") << QStringList{"10", "25", "0", "5", "10", "10"} << 3 << "Floating point division by zero.";
-    QTest::newRow("overflow") << QStringList{"1" + QString(200, '0'), "2000", "20", "10", "5", "0"} << 6
-                              << "Floating point overflow.";
+    Row("g = 1", QStringList{"10", "25", "0", "5", "10", "10"}, 3, "Floating point division by zero.");
+    Row("overflow", QStringList{"1" + QString(200, '0'), "2000", "20", "10", "5", "0"}, 6, "Floating point overflow.");
   }
 
   void errorsEndTheAnswerWithABox() {

@@ -12,6 +12,7 @@
 #include "coils/MultiLayerCoilWindow.h"
 #include "framework/Colours.h"
 #include "framework/NumberInput.h"
+#include "support/DataRow.h"
 #include "support/TestSupport.h"
 #include "support/WindowDriver.h"
 
@@ -43,11 +44,13 @@ class MultiLayerCoilTest : public QObject, private WindowDriver<MultiLayerCoilWi
   void cleanup() { finish(); }
 
   void opensWithoutAMode() {
-    const QList<QPair<QString, QString>> captions{
-        {"Label2", "Наружный диаметр Dн (мм)"}, {"Label3", "Внутренний диаметр Dв (мм)"},
-        {"Label4", "Длинна намотки J (мм)"},    {"RadioButton1", "Индуктивность"},
-        {"RadioButton2", "Колличество витков"}, {"Button1", "Ответ"},
-        {"Button2", "Очистить"}};
+    const QList<QPair<QString, QString>> captions{{"Label2", "Наружный диаметр Dн (мм)"},
+                                                  {"Label3", "Внутренний диаметр Dв (мм)"},
+                                                  {"Label4", "Длинна намотки J (мм)"},
+                                                  {"RadioButton1", "Индуктивность"},
+                                                  {"RadioButton2", "Колличество витков"},
+                                                  {"Button1", "Ответ"},
+                                                  {"Button2", "Очистить"}};
     for (const auto& [name, caption] : captions) QCOMPARE(control(name)->property("text").toString(), caption);
 
     // No mode: empty captions, the inputs disabled at "0" in the normal field colour, the result
@@ -81,8 +84,8 @@ class MultiLayerCoilTest : public QObject, private WindowDriver<MultiLayerCoilWi
     QTest::addColumn<QString>("inputCaption");
     QTest::addColumn<QString>("resultCaption");
     QTest::addColumn<QString>("found");  // for 50, 30, 10, 20
-    QTest::newRow("inductance") << 1 << kTurns << kInductance << "23,5294117647059";
-    QTest::newRow("turns") << 2 << kInductance << kTurns << "72,8868986855663";
+    Row("inductance", 1, kTurns, kInductance, "23,5294117647059");
+    Row("turns", 2, kInductance, kTurns, "72,8868986855663");
   }
 
   void modeSetsCaptionsAndStartsAfresh() {
@@ -120,8 +123,8 @@ class MultiLayerCoilTest : public QObject, private WindowDriver<MultiLayerCoilWi
     QTest::addColumn<QString>("expected");
 
     // t = 10, D = 20, k = 2.125.
-    QTest::newRow("inductance") << 1 << QStringList{"100", "30", "10", "20"} << "94,1176470588235";
-    QTest::newRow("turns, with a fraction") << 2 << QStringList{"50", "30", "10", "20"} << "72,8868986855663";
+    Row("inductance", 1, QStringList{"100", "30", "10", "20"}, "94,1176470588235");
+    Row("turns, with a fraction", 2, QStringList{"50", "30", "10", "20"}, "72,8868986855663");
   }
 
   void computes() {
@@ -156,12 +159,12 @@ class MultiLayerCoilTest : public QObject, private WindowDriver<MultiLayerCoilWi
     QTest::addColumn<int>("mode");
     QTest::addColumn<QStringList>("typed");
 
-    QTest::newRow("no outer diameter") << 1 << QStringList{"100", "0", "10", "20"};
-    QTest::newRow("no inner diameter") << 1 << QStringList{"100", "30", "0", "20"};
-    QTest::newRow("no length") << 2 << QStringList{"50", "30", "10", "0"};
-    QTest::newRow("no turns") << 1 << QStringList{"0", "30", "10", "20"};
-    QTest::newRow("no inductance") << 2 << QStringList{"0", "30", "10", "20"};
-    QTest::newRow("empty Edit1 not read") << 1 << QStringList{"", "0", "10", "20"};
+    Row("no outer diameter", 1, QStringList{"100", "0", "10", "20"});
+    Row("no inner diameter", 1, QStringList{"100", "30", "0", "20"});
+    Row("no length", 2, QStringList{"50", "30", "10", "0"});
+    Row("no turns", 1, QStringList{"0", "30", "10", "20"});
+    Row("no inductance", 2, QStringList{"0", "30", "10", "20"});
+    Row("empty Edit1 not read", 1, QStringList{"", "0", "10", "20"});
   }
 
   void stopsSilently() {
@@ -187,10 +190,10 @@ class MultiLayerCoilTest : public QObject, private WindowDriver<MultiLayerCoilWi
   void blankFieldIsAConversionError_data() {
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("blank");
-    QTest::newRow("Edit1, inductance") << 1 << 1;
-    QTest::newRow("Edit1, turns") << 2 << 1;
-    QTest::newRow("outer diameter") << 1 << 2;
-    QTest::newRow("length") << 2 << 4;
+    Row("Edit1, inductance", 1, 1);
+    Row("Edit1, turns", 2, 1);
+    Row("outer diameter", 1, 2);
+    Row("length", 2, 4);
   }
 
   void blankFieldIsAConversionError() {
@@ -221,10 +224,10 @@ class MultiLayerCoilTest : public QObject, private WindowDriver<MultiLayerCoilWi
     QTest::addColumn<QString>("message");
 
     // t = -3, D = 4: k = 0.5625 - 0.9375 + 0.375 = 0.
-    QTest::newRow("zero form factor") << 1 << QStringList{"1", "1", "7", "2"} << "Floating point division by zero.";
+    Row("zero form factor", 1, QStringList{"1", "1", "7", "2"}, "Floating point division by zero.");
     // k = -0.4 under the square root.
-    QTest::newRow("negative form factor") << 2 << QStringList{"1", "1", "9", "1"} << "Invalid floating point operation.";
-    QTest::newRow("overflow") << 1 << QStringList{"1" + QString(200, '0'), "30", "10", "20"} << "Floating point overflow.";
+    Row("negative form factor", 2, QStringList{"1", "1", "9", "1"}, "Invalid floating point operation.");
+    Row("overflow", 1, QStringList{"1" + QString(200, '0'), "30", "10", "20"}, "Floating point overflow.");
   }
 
   void errorsEndTheAnswerWithABox() {
@@ -272,8 +275,8 @@ class MultiLayerCoilTest : public QObject, private WindowDriver<MultiLayerCoilWi
   // at program start and in a reopened window that keeps a mode.
   void disabledFieldsTakeNoClicks_data() {
     QTest::addColumn<bool>("reopened");
-    QTest::newRow("program start") << false;
-    QTest::newRow("reopened with a mode") << true;
+    Row("program start", false);
+    Row("reopened with a mode", true);
   }
 
   void disabledFieldsTakeNoClicks() {
@@ -301,10 +304,10 @@ class MultiLayerCoilTest : public QObject, private WindowDriver<MultiLayerCoilWi
   void clickEmptiesTheResult_data() {
     QTest::addColumn<bool>("autoErase");
     QTest::addColumn<int>("clicked");
-    QTest::newRow("Edit1") << false << 1;
-    QTest::newRow("Edit3") << false << 3;
-    QTest::newRow("Edit4, auto-erase") << true << 4;
-    QTest::newRow("Edit1, auto-erase") << true << 1;
+    Row("Edit1", false, 1);
+    Row("Edit3", false, 3);
+    Row("Edit4, auto-erase", true, 4);
+    Row("Edit1, auto-erase", true, 1);
   }
 
   void clickEmptiesTheResult() {

@@ -10,6 +10,7 @@
 #include "coils/PrintedSpiralWindow.h"
 #include "framework/Colours.h"
 #include "framework/NumberInput.h"
+#include "support/DataRow.h"
 #include "support/TestSupport.h"
 #include "support/WindowDriver.h"
 
@@ -53,10 +54,10 @@ class PrintedSpiralTest : public QObject, private WindowDriver<PrintedSpiralWind
   void cleanup() { finish(); }
 
   void captionsAsDesigned() {
-    const QList<QPair<QString, QString>> captions{
-        {"Label1", "W  (витков)"}, {"Label2", "Dв  (мм)"}, {"Label3", "Dн  (мм)"},
-        {"Label4", "b  (мм)"},     {"Label7", kRuleKept},  {"Label5", "Индуктивность L (мкГн)"},
-        {"Button1", "Ответ"}};
+    const QList<QPair<QString, QString>> captions{{"Label1", "W  (витков)"}, {"Label2", "Dв  (мм)"},
+                                                  {"Label3", "Dн  (мм)"},    {"Label4", "b  (мм)"},
+                                                  {"Label7", kRuleKept},     {"Label5", "Индуктивность L (мкГн)"},
+                                                  {"Button1", "Ответ"}};
     for (const auto& [name, caption] : captions) QCOMPARE(control(name)->property("text").toString(), caption);
     QVERIFY(ruleIsNormal());
     // No clear button: "Ответ" is the only one.
@@ -73,23 +74,23 @@ class PrintedSpiralTest : public QObject, private WindowDriver<PrintedSpiralWind
     QTest::addColumn<QString>("inductance");
     QTest::addColumn<bool>("warning");
 
-    QTest::newRow("r = 2") << QStringList{"10", "10", "30", "5"} << "2,57173727550683" << false;
-    QTest::newRow("r = 4, still computed") << QStringList{"10", "20", "30", "5"} << "3,85400404032536" << true;
-    QTest::newRow("fractions, r = 3") << QStringList{"3", "1,5", "12,5", "0,5"} << "0,145164099411294" << false;
-    QTest::newRow("one turn, below 1E-2") << QStringList{"1", "1", "1", "1"} << "0,00166258" << false;
+    Row("r = 2", QStringList{"10", "10", "30", "5"}, "2,57173727550683", false);
+    Row("r = 4, still computed", QStringList{"10", "20", "30", "5"}, "3,85400404032536", true);
+    Row("fractions, r = 3", QStringList{"3", "1,5", "12,5", "0,5"}, "0,145164099411294", false);
+    Row("one turn, below 1E-2", QStringList{"1", "1", "1", "1"}, "0,00166258", false);
     // Far beyond 1 / 0.286 the factor of r is negative: shown with its sign.
-    QTest::newRow("r = 8, negative") << QStringList{"25", "40", "60", "5"} << "-23,8849440231801" << true;
+    Row("r = 8, negative", QStringList{"25", "40", "60", "5"}, "-23,8849440231801", true);
     // Dн is not checked against Dв.
-    QTest::newRow("outer side below the inner") << QStringList{"10", "30", "10", "5"} << "1,53439787026038" << true;
+    Row("outer side below the inner", QStringList{"10", "30", "10", "5"}, "1,53439787026038", true);
     // r is stored as a double: 5 / 38 and 99 / 14 rounded to 53 bits show in the last digit (kept
     // extended they would give ...615 and ...675).
-    QTest::newRow("r = 5 / 38 stored") << QStringList{"36", "5", "28", "38"} << "1,62203467447614" << false;
-    QTest::newRow("r = 99 / 14 stored") << QStringList{"33", "99", "40", "14"} << "-3,63012748094673" << true;
+    Row("r = 5 / 38 stored", QStringList{"36", "5", "28", "38"}, "1,62203467447614", false);
+    Row("r = 99 / 14 stored", QStringList{"33", "99", "40", "14"}, "-3,63012748094673", true);
     // So is Dm: 17 + 1,74345677825294 halved loses its last bits (extended: 4,7483899297261).
-    QTest::newRow("Dm stored") << QStringList{"27", "17", "1,74345677825294", "3"} << "4,74838992972611" << true;
+    Row("Dm stored", QStringList{"27", "17", "1,74345677825294", "3"}, "4,74838992972611", true);
     // The cube root of 27 is taken in extended precision, exactly 3 (the double root, a little
     // above 3, gives 5,35323599999999).
-    QTest::newRow("cube root extended") << QStringList{"27", "20", "53", "3"} << "5,353236" << true;
+    Row("cube root extended", QStringList{"27", "20", "53", "3"}, "5,353236", true);
   }
 
   void computesTheInductance() {
@@ -114,7 +115,8 @@ class PrintedSpiralTest : public QObject, private WindowDriver<PrintedSpiralWind
     QCOMPARE(rule()->text(), warning ? kRuleBroken : kRuleKept);
     QCOMPARE(ruleIsRed(), warning);
     QCOMPARE(ruleIsNormal(), !warning);
-    for (int n = 1; n <= 4; ++n) QCOMPARE(field(n)->palette().color(QPalette::Base), QApplication::palette(field(n)).color(QPalette::Base));
+    for (int n = 1; n <= 4; ++n)
+      QCOMPARE(field(n)->palette().color(QPalette::Base), QApplication::palette(field(n)).color(QPalette::Base));
   }
 
   // r = 3.5 exactly: the result is computed, the label keeps whatever it showed.
@@ -122,9 +124,9 @@ class PrintedSpiralTest : public QObject, private WindowDriver<PrintedSpiralWind
     QTest::addColumn<QStringList>("inputs");
     QTest::addColumn<QString>("inductance");
 
-    QTest::newRow("7 / 2") << QStringList{"7", "7", "7,5", "2"} << "0,629854166789105";
+    Row("7 / 2", QStringList{"7", "7", "7,5", "2"}, "0,629854166789105");
     // 0,0105 / 0,003 is a hair above 3.5 in extended precision; the stored double is 3.5.
-    QTest::newRow("3.5 once stored") << QStringList{"7", "0,0105", "7,5", "0,003"} << "0,326242739287557";
+    Row("3.5 once stored", QStringList{"7", "0,0105", "7,5", "0,003"}, "0,326242739287557");
   }
 
   void ratioOfExactlyThreeAndAHalfKeepsTheLabel() {
@@ -152,14 +154,14 @@ class PrintedSpiralTest : public QObject, private WindowDriver<PrintedSpiralWind
   void stopsSilently_data() {
     QTest::addColumn<QStringList>("inputs");
 
-    QTest::newRow("no turns") << QStringList{"0", "20", "30", "5"};
-    QTest::newRow("no inner side") << QStringList{"10", "0", "30", "5"};
-    QTest::newRow("no outer side") << QStringList{"10", "20", "0", "5"};
-    QTest::newRow("no band width") << QStringList{"10", "20", "30", "0"};
-    QTest::newRow("band width emptied") << QStringList{"10", "20", "30", ""};
-    QTest::newRow("all empty") << QStringList{"", "", "", ""};
+    Row("no turns", QStringList{"0", "20", "30", "5"});
+    Row("no inner side", QStringList{"10", "0", "30", "5"});
+    Row("no outer side", QStringList{"10", "20", "0", "5"});
+    Row("no band width", QStringList{"10", "20", "30", "0"});
+    Row("band width emptied", QStringList{"10", "20", "30", ""});
+    Row("all empty", QStringList{"", "", "", ""});
     // With r = 2 the label would turn back if the answer went on.
-    QTest::newRow("r = 2 but no turns") << QStringList{"0", "10", "30", "5"};
+    Row("r = 2 but no turns", QStringList{"0", "10", "30", "5"});
   }
 
   void stopsSilently() {
@@ -182,14 +184,14 @@ class PrintedSpiralTest : public QObject, private WindowDriver<PrintedSpiralWind
     QTest::addColumn<QString>("ruleAfter");
 
     // W^2 is far beyond the range of a double; r = 2.
-    QTest::newRow("inductance overflows") << QStringList{"1" + QString(200, '0'), "10", "30", "5"} << kRuleKept;
+    Row("inductance overflows", QStringList{"1" + QString(200, '0'), "10", "30", "5"}, kRuleKept);
     // r = 1E600 overflows before the label is touched.
-    QTest::newRow("ratio overflows")
-        << QStringList{"10", "1" + QString(300, '0'), "30", "0," + QString(299, '0') + "1"} << kRuleBroken;
+    Row("ratio overflows", QStringList{"10", "1" + QString(300, '0'), "30", "0," + QString(299, '0') + "1"},
+        kRuleBroken);
     // 1E310 cannot be stored.
-    QTest::newRow("typed value too large") << QStringList{"10", "10", "1" + QString(310, '0'), "5"} << kRuleBroken;
+    Row("typed value too large", QStringList{"10", "10", "1" + QString(310, '0'), "5"}, kRuleBroken);
     // All four are read before any is tested: the zero turns do not spare the box.
-    QTest::newRow("too large, and no turns") << QStringList{"0", "10", "1" + QString(310, '0'), "5"} << kRuleBroken;
+    Row("too large, and no turns", QStringList{"0", "10", "1" + QString(310, '0'), "5"}, kRuleBroken);
   }
 
   void errorsEndTheAnswerWithABox() {

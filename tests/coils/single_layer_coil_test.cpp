@@ -8,9 +8,10 @@
 #include <cmath>
 
 #include "coils/SingleLayerCoilWindow.h"
-#include "framework/Colours.h"
 #include "core/NumberText.h"
+#include "framework/Colours.h"
 #include "framework/NumberInput.h"
+#include "support/DataRow.h"
 #include "support/TestSupport.h"
 #include "support/WindowDriver.h"
 
@@ -59,12 +60,15 @@ class SingleLayerCoilTest : public QObject, private WindowDriver<SingleLayerCoil
   void cleanup() { finish(); }
 
   void captionsAsDesigned() {
-    const QList<QPair<QString, QString>> captions{
-        {"Label1", "Количество витков W"},    {"Label2", "Диаметр каркаса Dк (мм)"},
-        {"Label3", "Диаметр провода Dп (мм)"}, {"Label4", "Длинна намотки J (мм)"},
-        {"Label5", "Индуктивность L (мкГн)"},  {"Label6", "0.45 < J/(Dк+Dп) < 2.5"},
-        {"Label7", "J >= W*Dп"},               {"Button1", "Ответ"},
-        {"Button2", "Очистить"}};
+    const QList<QPair<QString, QString>> captions{{"Label1", "Количество витков W"},
+                                                  {"Label2", "Диаметр каркаса Dк (мм)"},
+                                                  {"Label3", "Диаметр провода Dп (мм)"},
+                                                  {"Label4", "Длинна намотки J (мм)"},
+                                                  {"Label5", "Индуктивность L (мкГн)"},
+                                                  {"Label6", "0.45 < J/(Dк+Dп) < 2.5"},
+                                                  {"Label7", "J >= W*Dп"},
+                                                  {"Button1", "Ответ"},
+                                                  {"Button2", "Очистить"}};
     for (const auto& [name, caption] : captions) QCOMPARE(control(name)->property("text").toString(), caption);
     for (int n = 1; n <= 5; ++n) QCOMPARE(field(n)->text(), QString("0"));
     QCOMPARE(label(6)->textFormat(), Qt::PlainText);
@@ -74,23 +78,25 @@ class SingleLayerCoilTest : public QObject, private WindowDriver<SingleLayerCoil
     QTest::addColumn<QStringList>("inputs");
     QTest::addColumn<QChar>("separator");
     QTest::addColumn<int>("solved");
-    QTest::addColumn<double>("about");  // the known value, to three digits
+    QTest::addColumn<double>("about");   // the known value, to three digits
     QTest::addColumn<QString>("shown");  // the result text, worked out apart in 64-bit-mantissa arithmetic
     QTest::addColumn<bool>("proportionRed");
     QTest::addColumn<bool>("fitRed");
 
-    QTest::newRow("inductance") << QStringList{"10", "10", "1", "10", "0"} << QChar(',') << 5 << 0.803 << "0,803452855245684" << false << false;
-    QTest::newRow("turns, from an emptied field, with a fraction")
-        << QStringList{"", "10", "1", "10", "0,8"} << QChar(',') << 1 << 9.98 << "9,97848926109981" << false << false;
-    QTest::newRow("former diameter") << QStringList{"10", "0", "1", "10", "0,8"} << QChar(',') << 2 << 9.97 << "9,9715716062461" << false << false;
-    QTest::newRow("wire diameter") << QStringList{"10", "10", "0", "10", "0,8"} << QChar(',') << 3 << 0.972 << "0,971571606246101" << false << false;
-    QTest::newRow("winding length, point separator")
-        << QStringList{"10", "10", "1", "0", "0,8"} << QChar('.') << 4 << 10.07 << "10.065" << false << false;
+    Row("inductance", QStringList{"10", "10", "1", "10", "0"}, QChar(','), 5, 0.803, "0,803452855245684", false, false);
+    Row("turns, from an emptied field, with a fraction", QStringList{"", "10", "1", "10", "0,8"}, QChar(','), 1, 9.98,
+        "9,97848926109981", false, false);
+    Row("former diameter", QStringList{"10", "0", "1", "10", "0,8"}, QChar(','), 2, 9.97, "9,9715716062461", false,
+        false);
+    Row("wire diameter", QStringList{"10", "10", "0", "10", "0,8"}, QChar(','), 3, 0.972, "0,971571606246101", false,
+        false);
+    Row("winding length, point separator", QStringList{"10", "10", "1", "0", "0,8"}, QChar('.'), 4, 10.07, "10.065",
+        false, false);
     // J / D too small for the inductance: a negative length breaks both rules.
-    QTest::newRow("negative winding length") << QStringList{"1", "10", "1", "0", "1"} << QChar(',') << 4 << -4.939 << "-4,939" << true << true;
+    Row("negative winding length", QStringList{"1", "10", "1", "0", "1"}, QChar(','), 4, -4.939, "-4,939", true, true);
     // The wire alone is thicker than the diameter the coil needs.
-    QTest::newRow("negative former diameter")
-        << QStringList{"10", "0", "20", "10", "0,8"} << QChar(',') << 2 << -9.03 << "-9,0284283937539" << false << true;
+    Row("negative former diameter", QStringList{"10", "0", "20", "10", "0,8"}, QChar(','), 2, -9.03, "-9,0284283937539",
+        false, true);
   }
 
   void solvesTheZeroField() {
@@ -109,7 +115,8 @@ class SingleLayerCoilTest : public QObject, private WindowDriver<SingleLayerCoil
     QCOMPARE(yellowFields(), QList<int>{solved});
     QCOMPARE(resultFields(), QList<int>{solved});
     for (int n = 1; n <= 5; ++n)
-      if (n != solved) QCOMPARE(field(n)->text(), inputs[n - 1].isEmpty() ? "0" : QString(inputs[n - 1]).replace(',', separator));
+      if (n != solved)
+        QCOMPARE(field(n)->text(), inputs[n - 1].isEmpty() ? "0" : QString(inputs[n - 1]).replace(',', separator));
 
     QCOMPARE(field(solved)->text(), shown);
     const double result = number(solved);
@@ -131,14 +138,14 @@ class SingleLayerCoilTest : public QObject, private WindowDriver<SingleLayerCoil
     QTest::addColumn<bool>("proportionRed");
     QTest::addColumn<bool>("fitRed");
 
-    QTest::newRow("J/D = 0.45 passes") << QStringList{"1", "9", "1", "4,5", "1"} << false << false;
-    QTest::newRow("J/D below 0.45") << QStringList{"1", "9", "1", "4,49", "1"} << true << false;
-    QTest::newRow("J/D = 2.5 passes") << QStringList{"1", "9", "1", "25", "1"} << false << false;
-    QTest::newRow("J/D above 2.5") << QStringList{"1", "9", "1", "25,01", "1"} << true << false;
-    QTest::newRow("W*Dп = J passes") << QStringList{"10", "10", "1", "10", "1"} << false << false;
-    QTest::newRow("W*Dп above J") << QStringList{"10", "10", "1,01", "10", "1"} << false << true;
-    QTest::newRow("short winding") << QStringList{"1", "10", "1", "1", "5"} << true << false;
-    QTest::newRow("both broken") << QStringList{"20", "1", "1", "10", "1"} << true << true;
+    Row("J/D = 0.45 passes", QStringList{"1", "9", "1", "4,5", "1"}, false, false);
+    Row("J/D below 0.45", QStringList{"1", "9", "1", "4,49", "1"}, true, false);
+    Row("J/D = 2.5 passes", QStringList{"1", "9", "1", "25", "1"}, false, false);
+    Row("J/D above 2.5", QStringList{"1", "9", "1", "25,01", "1"}, true, false);
+    Row("W*Dп = J passes", QStringList{"10", "10", "1", "10", "1"}, false, false);
+    Row("W*Dп above J", QStringList{"10", "10", "1,01", "10", "1"}, false, true);
+    Row("short winding", QStringList{"1", "10", "1", "1", "5"}, true, false);
+    Row("both broken", QStringList{"20", "1", "1", "10", "1"}, true, true);
   }
 
   void checksAGivenCoil() {
@@ -163,11 +170,11 @@ class SingleLayerCoilTest : public QObject, private WindowDriver<SingleLayerCoil
   void stopsSilently_data() {
     QTest::addColumn<QStringList>("inputs");
 
-    QTest::newRow("W and L") << QStringList{"0", "10", "1", "10", "0"};
-    QTest::newRow("both diameters") << QStringList{"10", "0", "0", "10", "0,8"};
-    QTest::newRow("J and L") << QStringList{"10", "10", "1", "0", "0"};
-    QTest::newRow("W and an emptied Dк") << QStringList{"0", "", "1", "10", "0,8"};
-    QTest::newRow("all empty") << QStringList{"", "", "", "", ""};
+    Row("W and L", QStringList{"0", "10", "1", "10", "0"});
+    Row("both diameters", QStringList{"10", "0", "0", "10", "0,8"});
+    Row("J and L", QStringList{"10", "10", "1", "0", "0"});
+    Row("W and an emptied Dк", QStringList{"0", "", "1", "10", "0,8"});
+    Row("all empty", QStringList{"", "", "", "", ""});
   }
 
   void stopsSilently() {
@@ -238,11 +245,10 @@ class SingleLayerCoilTest : public QObject, private WindowDriver<SingleLayerCoil
     QTest::addColumn<QString>("message");
 
     // W^2 is beyond the double range, L with it.
-    QTest::newRow("overflow") << QStringList{"1" + QString(200, '0'), "10", "1", "10", "0"} << 5
-                              << "Floating point overflow.";
+    Row("overflow", QStringList{"1" + QString(200, '0'), "10", "1", "10", "0"}, 5, "Floating point overflow.");
     // T1 = 0.01 W^2 / L underflows to zero when stored, and the diameter divides by it.
-    QTest::newRow("division by zero") << QStringList{"0," + QString(199, '0') + "1", "0", "1", "10", "1"} << 2
-                                      << "Floating point division by zero.";
+    Row("division by zero", QStringList{"0," + QString(199, '0') + "1", "0", "1", "10", "1"}, 2,
+        "Floating point division by zero.");
   }
 
   void errorsEndTheAnswerWithABox() {

@@ -10,6 +10,7 @@
 #include "coils/StraightWireWindow.h"
 #include "framework/Colours.h"
 #include "framework/NumberInput.h"
+#include "support/DataRow.h"
 #include "support/TestSupport.h"
 #include "support/WindowDriver.h"
 
@@ -138,11 +139,11 @@ class StraightWireTest : public QObject, private WindowDriver<StraightWireWindow
   void stopsSilently_data() {
     QTest::addColumn<QStringList>("inputs");
 
-    QTest::newRow("J and D") << QStringList{"0", "0", "1"};
-    QTest::newRow("J and L") << QStringList{"0", "1", "0"};
-    QTest::newRow("D and L") << QStringList{"100", "0", "0"};
-    QTest::newRow("all empty") << QStringList{"", "", ""};
-    QTest::newRow("J and an emptied D") << QStringList{"0", "", "5"};
+    Row("J and D", QStringList{"0", "0", "1"});
+    Row("J and L", QStringList{"0", "1", "0"});
+    Row("D and L", QStringList{"100", "0", "0"});
+    Row("all empty", QStringList{"", "", ""});
+    Row("J and an emptied D", QStringList{"0", "", "5"});
   }
 
   void stopsSilently() {

@@ -6,7 +6,7 @@
 
 namespace BandNames {
 
-inline const QStringList kNames{"black", "brown", "red",    "orange", "yellow", "green",
+inline const QStringList kNames{"black", "brown",  "red",  "orange", "yellow", "green",
                                 "blue",  "violet", "grey", "white",  "gold",   "silver"};
 
 inline QString Name(int colour) { return colour >= 0 && colour < kNames.size() ? kNames[colour] : QString("none"); }

@@ -4,6 +4,9 @@
 #include <QTest>
 
 #include "core/ColourBands.h"
+#include "support/DataRow.h"
+
+using TestSupport::Row;
 
 using namespace ColourBands;
 
@@ -27,8 +30,8 @@ class ColourBandsTest : public QObject {
                            "PIC23", "PIC24", "PIC25", "PIC26", "PIC27", "PIC28"};
     for (int colour = 0; colour < 12; ++colour)
       QTest::addRow("colour %d", colour) << colour << names[colour] << (colour == Blue ? "PIC30" : names[colour]);
-    QTest::newRow("no band") << int(NoBand) << "PIC29" << "PIC29";
-    QTest::newRow("off the table") << 12 << "PIC29" << "PIC29";
+    Row("no band", int(NoBand), "PIC29", "PIC29");
+    Row("off the table", 12, "PIC29", "PIC29");
   }
   void stripPictures() {
     QFETCH(int, colour);
@@ -44,21 +47,21 @@ class ColourBandsTest : public QObject {
     QTest::addColumn<bool>("secondOrange");
     QTest::addColumn<uint>("rgb");
     const Component R = Component::Resistor, L = Component::Inductor;
-    QTest::newRow("black") << int(Black) << R << false << 0x000000u;
-    QTest::newRow("brown") << int(Brown) << R << false << 0x683917u;
-    QTest::newRow("red") << int(Red) << L << false << 0xFF0000u;
-    QTest::newRow("orange") << int(Orange) << R << false << 0xFD972Au;
-    QTest::newRow("orange, rows 4 and 6") << int(Orange) << R << true << 0xFFA817u;
-    QTest::newRow("orange, inductor") << int(Orange) << L << true << 0xFD972Au;
-    QTest::newRow("yellow") << int(Yellow) << R << false << 0xFFFF2Bu;
-    QTest::newRow("green") << int(Green) << R << false << 0x00D700u;
-    QTest::newRow("blue, resistor") << int(Blue) << R << false << 0x0561D1u;
-    QTest::newRow("blue, inductor") << int(Blue) << L << false << 0x97C4FFu;
-    QTest::newRow("violet") << int(Violet) << R << false << 0xAC4BC0u;
-    QTest::newRow("grey") << int(Grey) << L << false << 0xCDC7BEu;
-    QTest::newRow("white") << int(White) << R << false << 0xFFFFFFu;
-    QTest::newRow("gold") << int(Gold) << R << false << 0xE9DA86u;
-    QTest::newRow("silver") << int(Silver) << L << false << 0x7C7369u;
+    Row("black", int(Black), R, false, 0x000000u);
+    Row("brown", int(Brown), R, false, 0x683917u);
+    Row("red", int(Red), L, false, 0xFF0000u);
+    Row("orange", int(Orange), R, false, 0xFD972Au);
+    Row("orange, rows 4 and 6", int(Orange), R, true, 0xFFA817u);
+    Row("orange, inductor", int(Orange), L, true, 0xFD972Au);
+    Row("yellow", int(Yellow), R, false, 0xFFFF2Bu);
+    Row("green", int(Green), R, false, 0x00D700u);
+    Row("blue, resistor", int(Blue), R, false, 0x0561D1u);
+    Row("blue, inductor", int(Blue), L, false, 0x97C4FFu);
+    Row("violet", int(Violet), R, false, 0xAC4BC0u);
+    Row("grey", int(Grey), L, false, 0xCDC7BEu);
+    Row("white", int(White), R, false, 0xFFFFFFu);
+    Row("gold", int(Gold), R, false, 0xE9DA86u);
+    Row("silver", int(Silver), L, false, 0x7C7369u);
   }
   void swatchColours() {
     QFETCH(int, colour);
@@ -76,17 +79,17 @@ class ColourBandsTest : public QObject {
     QTest::addColumn<Component>("component");
     QTest::addColumn<QString>("text");
     const Component R = Component::Resistor, L = Component::Inductor;
-    QTest::newRow("brown") << int(Brown) << R << "1%";
-    QTest::newRow("red") << int(Red) << R << "2%";
-    QTest::newRow("green") << int(Green) << R << "0.5%";
-    QTest::newRow("blue") << int(Blue) << R << "0.25%";
-    QTest::newRow("violet") << int(Violet) << R << "0.1%";
-    QTest::newRow("grey") << int(Grey) << R << "0.05%";
-    QTest::newRow("gold") << int(Gold) << R << "5%";
-    QTest::newRow("silver") << int(Silver) << R << "10%";
-    QTest::newRow("inductor gold") << int(Gold) << L << "5%";
-    QTest::newRow("inductor silver") << int(Silver) << L << "10%";
-    QTest::newRow("inductor no band") << int(NoBand) << L << "20%";
+    Row("brown", int(Brown), R, "1%");
+    Row("red", int(Red), R, "2%");
+    Row("green", int(Green), R, "0.5%");
+    Row("blue", int(Blue), R, "0.25%");
+    Row("violet", int(Violet), R, "0.1%");
+    Row("grey", int(Grey), R, "0.05%");
+    Row("gold", int(Gold), R, "5%");
+    Row("silver", int(Silver), R, "10%");
+    Row("inductor gold", int(Gold), L, "5%");
+    Row("inductor silver", int(Silver), L, "10%");
+    Row("inductor no band", int(NoBand), L, "20%");
   }
   void tolerances() {
     QFETCH(int, colour);
@@ -99,10 +102,10 @@ class ColourBandsTest : public QObject {
   void tolerancesNotOffered_data() {
     QTest::addColumn<Component>("component");
     QTest::addColumn<QString>("text");
-    QTest::newRow("20% on a resistor") << Component::Resistor << "20%";
-    QTest::newRow("1% on an inductor") << Component::Inductor << "1%";
-    QTest::newRow("a comma") << Component::Resistor << "0,5%";
-    QTest::newRow("empty") << Component::Inductor << "";
+    Row("20% on a resistor", Component::Resistor, "20%");
+    Row("1% on an inductor", Component::Inductor, "1%");
+    Row("a comma", Component::Resistor, "0,5%");
+    Row("empty", Component::Inductor, "");
   }
   void tolerancesNotOffered() {
     QFETCH(Component, component);
@@ -119,13 +122,13 @@ class ColourBandsTest : public QObject {
   void coefficients_data() {
     QTest::addColumn<int>("colour");
     QTest::addColumn<QString>("text");
-    QTest::newRow("brown") << int(Brown) << "100";
-    QTest::newRow("red") << int(Red) << "50";
-    QTest::newRow("orange") << int(Orange) << "15";
-    QTest::newRow("yellow") << int(Yellow) << "25";
-    QTest::newRow("blue") << int(Blue) << "10";
-    QTest::newRow("violet") << int(Violet) << "5";
-    QTest::newRow("white") << int(White) << "1";
+    Row("brown", int(Brown), "100");
+    Row("red", int(Red), "50");
+    Row("orange", int(Orange), "15");
+    Row("yellow", int(Yellow), "25");
+    Row("blue", int(Blue), "10");
+    Row("violet", int(Violet), "5");
+    Row("white", int(White), "1");
   }
   void coefficients() {
     QFETCH(int, colour);
@@ -146,12 +149,12 @@ class ColourBandsTest : public QObject {
     QTest::addColumn<int>("digit");  // -1: none
     QTest::addColumn<int>("exponent");
     QTest::addColumn<double>("multiplier");
-    QTest::newRow("black") << int(Black) << 0 << 0 << 1.0;
-    QTest::newRow("red") << int(Red) << 2 << 2 << 100.0;
-    QTest::newRow("blue") << int(Blue) << 6 << 6 << 1e6;
-    QTest::newRow("white") << int(White) << 9 << 9 << 1e9;
-    QTest::newRow("gold") << int(Gold) << -1 << -1 << 0.1;
-    QTest::newRow("silver") << int(Silver) << -1 << -2 << 0.01;
+    Row("black", int(Black), 0, 0, 1.0);
+    Row("red", int(Red), 2, 2, 100.0);
+    Row("blue", int(Blue), 6, 6, 1e6);
+    Row("white", int(White), 9, 9, 1e9);
+    Row("gold", int(Gold), -1, -1, 0.1);
+    Row("silver", int(Silver), -1, -2, 0.01);
   }
   void digitsAndMultipliers() {
     QFETCH(int, colour);
@@ -175,14 +178,14 @@ class ColourBandsTest : public QObject {
     QTest::addColumn<QString>("word");
     QTest::addColumn<int>("exponent");
     const Component R = Component::Resistor, L = Component::Inductor;
-    QTest::newRow("Ом") << R << "Ом" << 0;
-    QTest::newRow("кОм") << R << "кОм" << 3;
-    QTest::newRow("мОм") << R << "мОм" << 6;
-    QTest::newRow("гОм") << R << "гОм" << 9;
-    QTest::newRow("мкГн") << L << "мкГн" << 0;
-    QTest::newRow("мГн") << L << "мГн" << 3;
-    QTest::newRow("Гн") << L << "Гн" << 6;
-    QTest::newRow("кГн") << L << "кГн" << 9;
+    Row("Ом", R, "Ом", 0);
+    Row("кОм", R, "кОм", 3);
+    Row("мОм", R, "мОм", 6);
+    Row("гОм", R, "гОм", 9);
+    Row("мкГн", L, "мкГн", 0);
+    Row("мГн", L, "мГн", 3);
+    Row("Гн", L, "Гн", 6);
+    Row("кГн", L, "кГн", 9);
   }
   void unitLadders() {
     QFETCH(Component, component);

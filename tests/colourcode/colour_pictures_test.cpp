@@ -7,6 +7,9 @@
 #include <QTest>
 
 #include "framework/PictureBox.h"
+#include "support/DataRow.h"
+
+using TestSupport::Row;
 
 namespace {
 
@@ -37,9 +40,9 @@ class ColourPicturesTest : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
     for (int n = 17; n <= 30; ++n) QTest::addRow("PIC%d", n) << QStringLiteral("PIC%1").arg(n) << QSize(21, 182);
-    QTest::newRow("left end") << "body_left" << QSize(127, 182);
-    QTest::newRow("gap") << "body_gap" << QSize(17, 182);
-    QTest::newRow("right end") << "body_right" << QSize(127, 182);
+    Row("left end", "body_left", QSize(127, 182));
+    Row("gap", "body_gap", QSize(17, 182));
+    Row("right end", "body_right", QSize(127, 182));
   }
   void picturesLoadAtTheirSizes() {
     QFETCH(QString, name);
@@ -53,12 +56,12 @@ class ColourPicturesTest : public QObject {
   void stripsShowTheirBand_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QColor>("band");
-    QTest::newRow("black") << "PIC17" << QColor(13, 13, 13);
-    QTest::newRow("red") << "PIC19" << QColor(215, 36, 36);
-    QTest::newRow("orange") << "PIC20" << QColor(254, 136, 10);
-    QTest::newRow("green") << "PIC22" << QColor(24, 159, 49);
-    QTest::newRow("blue") << "PIC23" << QColor(36, 73, 118);
-    QTest::newRow("light blue") << "PIC30" << QColor(140, 174, 220);
+    Row("black", "PIC17", QColor(13, 13, 13));
+    Row("red", "PIC19", QColor(215, 36, 36));
+    Row("orange", "PIC20", QColor(254, 136, 10));
+    Row("green", "PIC22", QColor(24, 159, 49));
+    Row("blue", "PIC23", QColor(36, 73, 118));
+    Row("light blue", "PIC30", QColor(140, 174, 220));
   }
   void stripsShowTheirBand() {
     QFETCH(QString, name);

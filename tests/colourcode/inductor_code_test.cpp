@@ -6,6 +6,9 @@
 #include "BandNames.h"
 #include "core/ColourBands.h"
 #include "core/InductorCode.h"
+#include "support/DataRow.h"
+
+using TestSupport::Row;
 
 using namespace ColourBands;
 using InductorCode::Bands;
@@ -19,24 +22,24 @@ class InductorCodeTest : public QObject {
     QTest::addColumn<int>("digit2");
     QTest::addColumn<int>("multiplier");
     QTest::addColumn<QString>("text");
-    QTest::newRow("yellow violet brown") << 4 << 7 << int(Brown) << "470 мкГн";
-    QTest::newRow("yellow violet red") << 4 << 7 << int(Red) << "4,7 мГн";
-    QTest::newRow("red below 10") << 0 << 9 << int(Red) << "900 мкГн";
-    QTest::newRow("only a multiplier") << -1 << -1 << int(Red) << "0 мкГн";
-    QTest::newRow("only digit 2 with black") << -1 << 1 << int(Black) << "1 мкГн";
-    QTest::newRow("only digit 1 with yellow") << 4 << -1 << int(Yellow) << "40 мГн";
-    QTest::newRow("orange") << 1 << 5 << int(Orange) << "15 мГн";
-    QTest::newRow("green") << 1 << 0 << int(Green) << "1 Гн";
-    QTest::newRow("green below 10") << 0 << 2 << int(Green) << "200 мГн";
-    QTest::newRow("blue") << 6 << 8 << int(Blue) << "68 Гн";
-    QTest::newRow("violet") << 3 << 3 << int(Violet) << "330 Гн";
-    QTest::newRow("grey") << 5 << 6 << int(Grey) << "5,6 кГн";
-    QTest::newRow("grey below 10") << 0 << 9 << int(Grey) << "900 Гн";
-    QTest::newRow("white") << 2 << 2 << int(White) << "22 кГн";
-    QTest::newRow("gold") << 1 << 5 << int(Gold) << "1,5 мкГн";
-    QTest::newRow("silver") << 4 << 7 << int(Silver) << "0,47 мкГн";
-    QTest::newRow("no multiplier") << 4 << 7 << -1 << "47 ";
-    QTest::newRow("nothing") << -1 << -1 << -1 << "0 ";
+    Row("yellow violet brown", 4, 7, int(Brown), "470 мкГн");
+    Row("yellow violet red", 4, 7, int(Red), "4,7 мГн");
+    Row("red below 10", 0, 9, int(Red), "900 мкГн");
+    Row("only a multiplier", -1, -1, int(Red), "0 мкГн");
+    Row("only digit 2 with black", -1, 1, int(Black), "1 мкГн");
+    Row("only digit 1 with yellow", 4, -1, int(Yellow), "40 мГн");
+    Row("orange", 1, 5, int(Orange), "15 мГн");
+    Row("green", 1, 0, int(Green), "1 Гн");
+    Row("green below 10", 0, 2, int(Green), "200 мГн");
+    Row("blue", 6, 8, int(Blue), "68 Гн");
+    Row("violet", 3, 3, int(Violet), "330 Гн");
+    Row("grey", 5, 6, int(Grey), "5,6 кГн");
+    Row("grey below 10", 0, 9, int(Grey), "900 Гн");
+    Row("white", 2, 2, int(White), "22 кГн");
+    Row("gold", 1, 5, int(Gold), "1,5 мкГн");
+    Row("silver", 4, 7, int(Silver), "0,47 мкГн");
+    Row("no multiplier", 4, 7, -1, "47 ");
+    Row("nothing", -1, -1, -1, "0 ");
   }
   void bandsToValue() {
     QFETCH(int, digit1);
@@ -52,16 +55,16 @@ class InductorCodeTest : public QObject {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("unitExponent");
     QTest::addColumn<QString>("bands");
-    QTest::newRow("5 uH") << "5" << 0 << "green black gold";
-    QTest::newRow("0,5 uH") << "0,5" << 0 << "green black silver";
-    QTest::newRow("4,7 mH") << "4,7" << 3 << "yellow violet red";
-    QTest::newRow("47 H") << "47" << 6 << "yellow violet blue";
-    QTest::newRow("470 uH") << "470" << 0 << "yellow violet brown";
-    QTest::newRow("100 H") << "100" << 6 << "brown black violet";
-    QTest::newRow("5 kH") << "5" << 9 << "green black grey";
-    QTest::newRow("0,1 kH") << "0,1" << 9 << "brown black violet";
-    QTest::newRow("22 kH") << "22" << 9 << "red red white";
-    QTest::newRow("3,3 H") << "3,3" << 6 << "orange orange green";
+    Row("5 uH", "5", 0, "green black gold");
+    Row("0,5 uH", "0,5", 0, "green black silver");
+    Row("4,7 mH", "4,7", 3, "yellow violet red");
+    Row("47 H", "47", 6, "yellow violet blue");
+    Row("470 uH", "470", 0, "yellow violet brown");
+    Row("100 H", "100", 6, "brown black violet");
+    Row("5 kH", "5", 9, "green black grey");
+    Row("0,1 kH", "0,1", 9, "brown black violet");
+    Row("22 kH", "22", 9, "red red white");
+    Row("3,3 H", "3,3", 6, "orange orange green");
   }
   void valueToBands() {
     QFETCH(QString, text);
@@ -81,7 +84,7 @@ class InductorCodeTest : public QObject {
   void rejectedForms_data() {
     QTest::addColumn<QString>("text");
     for (const char* text : {"472", "47,", "4,", "0,47", "050", "4,7,", ",5", "1000", "a", "4.7", "5 "})
-      QTest::newRow(text) << text;
+      Row(text, text);
   }
   void rejectedForms() {
     QFETCH(QString, text);
@@ -95,11 +98,14 @@ class InductorCodeTest : public QObject {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QChar>("separator");
     QTest::addColumn<QString>("deadInUnits");  // of мкГн, мГн, Гн, кГн: "-" alive, "x" a dead end
-    const struct { const char* text; char separator; const char* dead; } rows[] = {
-        {"", ',', "----"},    {"4", ',', "----"},    {"47", ',', "----"},  {"4,", ',', "----"},
-        {"0,", ',', "----"},  {"4,7", ',', "----"},  {"0,5", ',', "----"}, {"470", ',', "---x"},
-        {"100", ',', "---x"}, {"472", ',', "xxxx"},  {"47,", ',', "xxxx"}, {"4,70", ',', "xxxx"},
-        {"4.", '.', "----"},  {"47.", '.', "xxxx"},  {"4.", ',', "xxxx"},
+    const struct {
+      const char* text;
+      char separator;
+      const char* dead;
+    } rows[] = {
+        {"", ',', "----"},    {"4", ',', "----"},    {"47", ',', "----"},  {"4,", ',', "----"},  {"0,", ',', "----"},
+        {"4,7", ',', "----"}, {"0,5", ',', "----"},  {"470", ',', "---x"}, {"100", ',', "---x"}, {"472", ',', "xxxx"},
+        {"47,", ',', "xxxx"}, {"4,70", ',', "xxxx"}, {"4.", '.', "----"},  {"47.", '.', "xxxx"}, {"4.", ',', "xxxx"},
     };
     for (const auto& row : rows)
       QTest::addRow("'%s' %c", row.text, row.separator) << row.text << QChar(row.separator) << row.dead;
@@ -114,9 +120,7 @@ class InductorCodeTest : public QObject {
     QCOMPARE(found, deadInUnits);
   }
 
-  void emptyTextIsNoValue() {
-    QCOMPARE(int(InductorCode::CodeValue(u"", 3, u',').status), int(Bands::Status::Empty));
-  }
+  void emptyTextIsNoValue() { QCOMPARE(int(InductorCode::CodeValue(u"", 3, u',').status), int(Bands::Status::Empty)); }
 
   void pointSeparator() {
     const Bands coded = InductorCode::CodeValue(u"2.2", 0, u'.');

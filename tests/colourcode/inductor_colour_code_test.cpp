@@ -10,11 +10,12 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "colourcode/ColourCodeDriver.h"
 #include "colourcode/InductorColourCodeWindow.h"
 #include "framework/NumberInput.h"
 #include "framework/PictureBox.h"
 #include "shell/MainWindow.h"
-#include "colourcode/ColourCodeDriver.h"
+#include "support/DataRow.h"
 #include "support/TestSupport.h"
 
 using namespace TestSupport;
@@ -79,15 +80,15 @@ class InductorColourCodeTest : public QObject, private ColourCodeDriver<Inductor
   void bodyPicturesAtTheirPlaces_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("place");
-    QTest::newRow("Image1") << "Image1" << QRect(100, 5, 127, 182);
-    QTest::newRow("I1") << "I1" << QRect(227, 5, 21, 182);
-    QTest::newRow("Image7") << "Image7" << QRect(247, 5, 17, 182);
-    QTest::newRow("I2") << "I2" << QRect(262, 5, 21, 182);
-    QTest::newRow("I3") << "I3" << QRect(282, 5, 21, 182);
-    QTest::newRow("I4") << "I4" << QRect(302, 5, 21, 182);
-    QTest::newRow("I5") << "I5" << QRect(322, 5, 21, 182);
-    QTest::newRow("I6") << "I6" << QRect(342, 5, 21, 182);
-    QTest::newRow("Image9") << "Image9" << QRect(360, 5, 127, 182);
+    Row("Image1", "Image1", QRect(100, 5, 127, 182));
+    Row("I1", "I1", QRect(227, 5, 21, 182));
+    Row("Image7", "Image7", QRect(247, 5, 17, 182));
+    Row("I2", "I2", QRect(262, 5, 21, 182));
+    Row("I3", "I3", QRect(282, 5, 21, 182));
+    Row("I4", "I4", QRect(302, 5, 21, 182));
+    Row("I5", "I5", QRect(322, 5, 21, 182));
+    Row("I6", "I6", QRect(342, 5, 21, 182));
+    Row("Image9", "Image9", QRect(360, 5, 127, 182));
   }
   void bodyPicturesAtTheirPlaces() {
     QFETCH(QString, name);
@@ -101,13 +102,13 @@ class InductorColourCodeTest : public QObject, private ColourCodeDriver<Inductor
   void bodyPicturesStackInOrder_data() {
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("top");
-    QTest::newRow("I1 over Image7") << 247 << "I1";
-    QTest::newRow("Image7 over I2") << 263 << "Image7";
-    QTest::newRow("I2 over I3") << 282 << "I2";
-    QTest::newRow("I3 over I4") << 302 << "I3";
-    QTest::newRow("I5 over I4") << 322 << "I5";
-    QTest::newRow("I5 over I6") << 342 << "I5";
-    QTest::newRow("Image9 over I6") << 361 << "Image9";
+    Row("I1 over Image7", 247, "I1");
+    Row("Image7 over I2", 263, "Image7");
+    Row("I2 over I3", 282, "I2");
+    Row("I3 over I4", 302, "I3");
+    Row("I5 over I4", 322, "I5");
+    Row("I5 over I6", 342, "I5");
+    Row("Image9 over I6", 361, "Image9");
   }
   void bodyPicturesStackInOrder() {
     QFETCH(int, column);
@@ -125,13 +126,12 @@ class InductorColourCodeTest : public QObject, private ColourCodeDriver<Inductor
     QTest::addColumn<QStringList>("brushes");
     const QStringList digits = {"#000000", "#683917", "#ff0000", "#fd972a", "#ffff2b",
                                 "#00d700", "#97c4ff", "#ac4bc0", "#cdc7be", "#ffffff"};
-    QTest::newRow("digit 1") << 32 << QList<int>{10, 11, 12, 13, 14, 15, 16, 17, 18, 19} << digits;
-    QTest::newRow("digit 2") << 62 << QList<int>{20, 21, 22, 23, 24, 25, 26, 27, 28, 29} << digits;
-    QTest::newRow("multiplier") << 92 << QList<int>{30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 310, 311}
-                                << digits + QStringList{"#e9da86", "#7c7369"};
-    QTest::newRow("tolerance") << 122 << QList<int>{410, 411, 412}
-                               << QStringList{"#e9da86", "#7c7369",
-                                              QApplication::palette().color(QPalette::Button).name()};
+    Row("digit 1", 32, QList<int>{10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, digits);
+    Row("digit 2", 62, QList<int>{20, 21, 22, 23, 24, 25, 26, 27, 28, 29}, digits);
+    Row("multiplier", 92, QList<int>{30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 310, 311},
+        digits + QStringList{"#e9da86", "#7c7369"});
+    Row("tolerance", 122, QList<int>{410, 411, 412},
+        QStringList{"#e9da86", "#7c7369", QApplication::palette().color(QPalette::Button).name()});
   }
   void swatchRows() {
     QFETCH(int, top);
@@ -151,22 +151,16 @@ class InductorColourCodeTest : public QObject, private ColourCodeDriver<Inductor
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("tolerance");
     QTest::addColumn<QString>("strips");
-    QTest::newRow("yellow violet brown") << QList<int>{14, 27, 31} << "470 мкГн" << "20%"
-                                         << "PIC21 PIC24 PIC18 PIC29 PIC29 PIC29";
-    QTest::newRow("yellow violet red") << QList<int>{14, 27, 32} << "4,7 мГн" << "20%"
-                                       << "PIC21 PIC24 PIC19 PIC29 PIC29 PIC29";
-    QTest::newRow("only a multiplier") << QList<int>{35} << "0 мГн" << "20%" << "PIC29 PIC29 PIC22 PIC29 PIC29 PIC29";
-    QTest::newRow("only digit 2, black") << QList<int>{21, 30} << "1 мкГн" << "20%"
-                                         << "PIC29 PIC18 PIC17 PIC29 PIC29 PIC29";
-    QTest::newRow("digits, no multiplier") << QList<int>{14, 27} << "47 " << "20%"
-                                           << "PIC21 PIC24 PIC29 PIC29 PIC29 PIC29";
-    QTest::newRow("light blue") << QList<int>{16, 36} << "6 Гн" << "20%" << "PIC30 PIC29 PIC30 PIC29 PIC29 PIC29";
-    QTest::newRow("gold tolerance") << QList<int>{11, 25, 310, 410} << "1,5 мкГн" << "5%"
-                                    << "PIC18 PIC22 PIC27 PIC27 PIC29 PIC29";
-    QTest::newRow("silver, then no band") << QList<int>{411, 412} << "0 " << "20%"
-                                          << "PIC29 PIC29 PIC29 PIC29 PIC29 PIC29";
-    QTest::newRow("silver multiplier and tolerance") << QList<int>{14, 27, 311, 411} << "0,47 мкГн" << "10%"
-                                                     << "PIC21 PIC24 PIC28 PIC28 PIC29 PIC29";
+    Row("yellow violet brown", QList<int>{14, 27, 31}, "470 мкГн", "20%", "PIC21 PIC24 PIC18 PIC29 PIC29 PIC29");
+    Row("yellow violet red", QList<int>{14, 27, 32}, "4,7 мГн", "20%", "PIC21 PIC24 PIC19 PIC29 PIC29 PIC29");
+    Row("only a multiplier", QList<int>{35}, "0 мГн", "20%", "PIC29 PIC29 PIC22 PIC29 PIC29 PIC29");
+    Row("only digit 2, black", QList<int>{21, 30}, "1 мкГн", "20%", "PIC29 PIC18 PIC17 PIC29 PIC29 PIC29");
+    Row("digits, no multiplier", QList<int>{14, 27}, "47 ", "20%", "PIC21 PIC24 PIC29 PIC29 PIC29 PIC29");
+    Row("light blue", QList<int>{16, 36}, "6 Гн", "20%", "PIC30 PIC29 PIC30 PIC29 PIC29 PIC29");
+    Row("gold tolerance", QList<int>{11, 25, 310, 410}, "1,5 мкГн", "5%", "PIC18 PIC22 PIC27 PIC27 PIC29 PIC29");
+    Row("silver, then no band", QList<int>{411, 412}, "0 ", "20%", "PIC29 PIC29 PIC29 PIC29 PIC29 PIC29");
+    Row("silver multiplier and tolerance", QList<int>{14, 27, 311, 411}, "0,47 мкГн", "10%",
+        "PIC21 PIC24 PIC28 PIC28 PIC29 PIC29");
   }
   void bandsToValue() {
     QFETCH(QList<int>, tags);
@@ -185,12 +179,12 @@ class InductorColourCodeTest : public QObject, private ColourCodeDriver<Inductor
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("strips");
-    QTest::newRow("5 uH") << "мкГн" << "20%" << "5" << "5 мкГн" << "PIC22 PIC17 PIC27 PIC29 PIC29 PIC29";
-    QTest::newRow("0,5 uH") << "мкГн" << "10%" << "0,5" << "0,5 мкГн" << "PIC22 PIC17 PIC28 PIC28 PIC29 PIC29";
-    QTest::newRow("4,7 mH") << "мГн" << "5%" << "4,7" << "4,7 мГн" << "PIC21 PIC24 PIC19 PIC27 PIC29 PIC29";
-    QTest::newRow("68 H") << "Гн" << "20%" << "68" << "68 Гн" << "PIC30 PIC25 PIC30 PIC29 PIC29 PIC29";
-    QTest::newRow("220 H") << "Гн" << "10%" << "220" << "220 Гн" << "PIC19 PIC19 PIC24 PIC28 PIC29 PIC29";
-    QTest::newRow("0,1 kH") << "кГн" << "20%" << "0,1" << "0,1 кГн" << "PIC18 PIC17 PIC24 PIC29 PIC29 PIC29";
+    Row("5 uH", "мкГн", "20%", "5", "5 мкГн", "PIC22 PIC17 PIC27 PIC29 PIC29 PIC29");
+    Row("0,5 uH", "мкГн", "10%", "0,5", "0,5 мкГн", "PIC22 PIC17 PIC28 PIC28 PIC29 PIC29");
+    Row("4,7 mH", "мГн", "5%", "4,7", "4,7 мГн", "PIC21 PIC24 PIC19 PIC27 PIC29 PIC29");
+    Row("68 H", "Гн", "20%", "68", "68 Гн", "PIC30 PIC25 PIC30 PIC29 PIC29 PIC29");
+    Row("220 H", "Гн", "10%", "220", "220 Гн", "PIC19 PIC19 PIC24 PIC28 PIC29 PIC29");
+    Row("0,1 kH", "кГн", "20%", "0,1", "0,1 кГн", "PIC18 PIC17 PIC24 PIC29 PIC29 PIC29");
   }
   void valueToBands() {
     QFETCH(QString, unit);
@@ -215,12 +209,9 @@ class InductorColourCodeTest : public QObject, private ColourCodeDriver<Inductor
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("strips");
     QTest::addColumn<bool>("red");
-    QTest::newRow("three digits not ending in 0")
-        << "47" << "2" << "47 мкГн" << "PIC21 PIC24 PIC17 PIC29 PIC29 PIC29" << true;
-    QTest::newRow("two digits and a comma") << "47" << "," << "47 мкГн" << "PIC21 PIC24 PIC17 PIC29 PIC29 PIC29"
-                                            << true;
-    QTest::newRow("one digit and a comma") << "4" << "," << "4 мкГн" << "PIC21 PIC17 PIC27 PIC29 PIC29 PIC29"
-                                           << false;
+    Row("three digits not ending in 0", "47", "2", "47 мкГн", "PIC21 PIC24 PIC17 PIC29 PIC29 PIC29", true);
+    Row("two digits and a comma", "47", ",", "47 мкГн", "PIC21 PIC24 PIC17 PIC29 PIC29 PIC29", true);
+    Row("one digit and a comma", "4", ",", "4 мкГн", "PIC21 PIC17 PIC27 PIC29 PIC29 PIC29", false);
   }
   void rejectedTextsChangeNothing() {
     QFETCH(QString, accepted);
@@ -383,10 +374,10 @@ class InductorColourCodeTest : public QObject, private ColourCodeDriver<Inductor
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("balloon");
     QTest::addColumn<QString>("text");
-    QTest::newRow("Label7") << 0 << "Label7" << "CoolHint2KControl3" << "Номинал индуктивности";
-    QTest::newRow("Label8") << 0 << "Label8" << "CoolHint2KControl2" << "Процентный разброс относительно номинала";
-    QTest::newRow("Label1") << 1 << "Label1" << "CoolHint2KControl4" << "Номинал индуктивности";
-    QTest::newRow("Label2") << 1 << "Label2" << "CoolHint2KControl1" << "Процентный разброс относительно номинала";
+    Row("Label7", 0, "Label7", "CoolHint2KControl3", "Номинал индуктивности");
+    Row("Label8", 0, "Label8", "CoolHint2KControl2", "Процентный разброс относительно номинала");
+    Row("Label1", 1, "Label1", "CoolHint2KControl4", "Номинал индуктивности");
+    Row("Label2", 1, "Label2", "CoolHint2KControl1", "Процентный разброс относительно номинала");
   }
   void balloonsFollowTheMouse() {
     QFETCH(int, tab);

@@ -6,6 +6,9 @@
 #include "BandNames.h"
 #include "core/ColourBands.h"
 #include "core/ResistorCode.h"
+#include "support/DataRow.h"
+
+using TestSupport::Row;
 
 using namespace ColourBands;
 using ResistorCode::Bands;
@@ -20,27 +23,27 @@ class ResistorCodeTest : public QObject {
     QTest::addColumn<QList<int>>("digits");
     QTest::addColumn<int>("multiplier");  // -1: none chosen yet
     QTest::addColumn<QString>("text");
-    QTest::newRow("4: yellow violet red") << 4 << QList<int>{4, 7, 0} << int(Red) << "4,7 кОм";
-    QTest::newRow("4: red below 10") << 4 << QList<int>{0, 5, 0} << int(Red) << "500 Ом";
-    QTest::newRow("5: brown black black brown") << 5 << QList<int>{1, 0, 0} << int(Brown) << "1 кОм";
-    QTest::newRow("5: brown below 100") << 5 << QList<int>{0, 9, 9} << int(Brown) << "990 Ом";
-    QTest::newRow("4: brown black silver") << 4 << QList<int>{1, 0, 0} << int(Silver) << "0,1 Ом";
-    QTest::newRow("5: silver") << 5 << QList<int>{1, 2, 5} << int(Silver) << "1,25 Ом";
-    QTest::newRow("4: gold") << 4 << QList<int>{9, 9, 0} << int(Gold) << "9,9 Ом";
-    QTest::newRow("5: zeros, orange") << 5 << QList<int>{0, 0, 0} << int(Orange) << "0 кОм";
-    QTest::newRow("5: band 1 only, black") << 5 << QList<int>{1, 0, 0} << int(Black) << "100 Ом";
-    QTest::newRow("4: green") << 4 << QList<int>{3, 3, 0} << int(Green) << "3,3 мОм";
-    QTest::newRow("4: green below 10") << 4 << QList<int>{0, 1, 0} << int(Green) << "100 кОм";
-    QTest::newRow("5: yellow") << 5 << QList<int>{4, 7, 0} << int(Yellow) << "4,7 мОм";
-    QTest::newRow("5: yellow below 100") << 5 << QList<int>{0, 9, 9} << int(Yellow) << "990 кОм";
-    QTest::newRow("4: blue") << 4 << QList<int>{6, 8, 0} << int(Blue) << "68 мОм";
-    QTest::newRow("5: violet") << 5 << QList<int>{1, 0, 0} << int(Violet) << "1 гОм";
-    QTest::newRow("5: violet below 100") << 5 << QList<int>{0, 5, 6} << int(Violet) << "560 мОм";
-    QTest::newRow("5: grey") << 5 << QList<int>{1, 2, 3} << int(Grey) << "12,3 гОм";
-    QTest::newRow("4: white") << 4 << QList<int>{2, 2, 0} << int(White) << "22 гОм";
-    QTest::newRow("4: third digit ignored") << 4 << QList<int>{4, 7, 9} << int(Black) << "47 Ом";
-    QTest::newRow("4: no multiplier") << 4 << QList<int>{4, 7, 0} << -1 << "47 ";
-    QTest::newRow("6: no multiplier") << 6 << QList<int>{4, 7, 5} << -1 << "475 ";
+    Row("4: yellow violet red", 4, QList<int>{4, 7, 0}, int(Red), "4,7 кОм");
+    Row("4: red below 10", 4, QList<int>{0, 5, 0}, int(Red), "500 Ом");
+    Row("5: brown black black brown", 5, QList<int>{1, 0, 0}, int(Brown), "1 кОм");
+    Row("5: brown below 100", 5, QList<int>{0, 9, 9}, int(Brown), "990 Ом");
+    Row("4: brown black silver", 4, QList<int>{1, 0, 0}, int(Silver), "0,1 Ом");
+    Row("5: silver", 5, QList<int>{1, 2, 5}, int(Silver), "1,25 Ом");
+    Row("4: gold", 4, QList<int>{9, 9, 0}, int(Gold), "9,9 Ом");
+    Row("5: zeros, orange", 5, QList<int>{0, 0, 0}, int(Orange), "0 кОм");
+    Row("5: band 1 only, black", 5, QList<int>{1, 0, 0}, int(Black), "100 Ом");
+    Row("4: green", 4, QList<int>{3, 3, 0}, int(Green), "3,3 мОм");
+    Row("4: green below 10", 4, QList<int>{0, 1, 0}, int(Green), "100 кОм");
+    Row("5: yellow", 5, QList<int>{4, 7, 0}, int(Yellow), "4,7 мОм");
+    Row("5: yellow below 100", 5, QList<int>{0, 9, 9}, int(Yellow), "990 кОм");
+    Row("4: blue", 4, QList<int>{6, 8, 0}, int(Blue), "68 мОм");
+    Row("5: violet", 5, QList<int>{1, 0, 0}, int(Violet), "1 гОм");
+    Row("5: violet below 100", 5, QList<int>{0, 5, 6}, int(Violet), "560 мОм");
+    Row("5: grey", 5, QList<int>{1, 2, 3}, int(Grey), "12,3 гОм");
+    Row("4: white", 4, QList<int>{2, 2, 0}, int(White), "22 гОм");
+    Row("4: third digit ignored", 4, QList<int>{4, 7, 9}, int(Black), "47 Ом");
+    Row("4: no multiplier", 4, QList<int>{4, 7, 0}, -1, "47 ");
+    Row("6: no multiplier", 6, QList<int>{4, 7, 5}, -1, "475 ");
   }
   void bandsToValue() {
     QFETCH(int, bandCount);
@@ -48,8 +51,7 @@ class ResistorCodeTest : public QObject {
     QFETCH(int, multiplier);
     QFETCH(QString, text);
     const std::optional<int> chosen = multiplier < 0 ? std::nullopt : std::optional<int>(multiplier);
-    const std::u16string value =
-        ResistorCode::ValueText(bandCount, {digits[0], digits[1], digits[2]}, chosen, u',');
+    const std::u16string value = ResistorCode::ValueText(bandCount, {digits[0], digits[1], digits[2]}, chosen, u',');
     QCOMPARE(QString::fromStdU16String(value), text);
   }
 
@@ -64,29 +66,29 @@ class ResistorCodeTest : public QObject {
     QTest::addColumn<int>("unitExponent");
     QTest::addColumn<int>("codedBandCount");
     QTest::addColumn<QString>("bands");  // digit bands, then the multiplier
-    QTest::newRow("47 kOhm, 4") << "47" << 4 << 3 << 4 << "yellow violet orange";
-    QTest::newRow("4,7 kOhm, 4") << "4,7" << 4 << 3 << 4 << "yellow violet red";
-    QTest::newRow("0,5 Ohm, 4") << "0,5" << 4 << 0 << 4 << "green black silver";
-    QTest::newRow("5 Ohm, 4") << "5" << 4 << 0 << 4 << "green black gold";
-    QTest::newRow("5 GOhm, 4") << "5" << 4 << 9 << 4 << "green black grey";
-    QTest::newRow("47 GOhm, 4") << "47" << 4 << 9 << 4 << "yellow violet white";
-    QTest::newRow("470 Ohm, 4") << "470" << 4 << 0 << 4 << "yellow violet brown";
-    QTest::newRow("470 MOhm, 4") << "470" << 4 << 6 << 4 << "yellow violet violet";
-    QTest::newRow("0,1 GOhm, 4") << "0,1" << 4 << 9 << 4 << "brown black violet";
-    QTest::newRow("4,7 kOhm, 5") << "4,7" << 5 << 3 << 5 << "yellow violet black brown";
-    QTest::newRow("0,5 kOhm, 5") << "0,5" << 5 << 3 << 5 << "green black black black";
-    QTest::newRow("0,5 GOhm, 6") << "0,5" << 6 << 9 << 6 << "green black black blue";
-    QTest::newRow("5 Ohm, 5") << "5" << 5 << 0 << 5 << "green black black silver";
-    QTest::newRow("47 MOhm, 6") << "47" << 6 << 6 << 6 << "yellow violet black green";
-    QTest::newRow("100 GOhm, 5") << "100" << 5 << 9 << 5 << "brown black black white";
-    QTest::newRow("99,9 MOhm, 6") << "99,9" << 6 << 6 << 6 << "white white white green";
-    QTest::newRow("12,5 Ohm, 5") << "12,5" << 5 << 0 << 5 << "brown red green gold";
+    Row("47 kOhm, 4", "47", 4, 3, 4, "yellow violet orange");
+    Row("4,7 kOhm, 4", "4,7", 4, 3, 4, "yellow violet red");
+    Row("0,5 Ohm, 4", "0,5", 4, 0, 4, "green black silver");
+    Row("5 Ohm, 4", "5", 4, 0, 4, "green black gold");
+    Row("5 GOhm, 4", "5", 4, 9, 4, "green black grey");
+    Row("47 GOhm, 4", "47", 4, 9, 4, "yellow violet white");
+    Row("470 Ohm, 4", "470", 4, 0, 4, "yellow violet brown");
+    Row("470 MOhm, 4", "470", 4, 6, 4, "yellow violet violet");
+    Row("0,1 GOhm, 4", "0,1", 4, 9, 4, "brown black violet");
+    Row("4,7 kOhm, 5", "4,7", 5, 3, 5, "yellow violet black brown");
+    Row("0,5 kOhm, 5", "0,5", 5, 3, 5, "green black black black");
+    Row("0,5 GOhm, 6", "0,5", 6, 9, 6, "green black black blue");
+    Row("5 Ohm, 5", "5", 5, 0, 5, "green black black silver");
+    Row("47 MOhm, 6", "47", 6, 6, 6, "yellow violet black green");
+    Row("100 GOhm, 5", "100", 5, 9, 5, "brown black black white");
+    Row("99,9 MOhm, 6", "99,9", 6, 6, 6, "white white white green");
+    Row("12,5 Ohm, 5", "12,5", 5, 0, 5, "brown red green gold");
     // The switches.
-    QTest::newRow("472 Ohm: 4 to 5") << "472" << 4 << 0 << 5 << "yellow violet red black";
-    QTest::newRow("470 GOhm: 4 to 5") << "470" << 4 << 9 << 5 << "yellow violet black white";
-    QTest::newRow("12,5 Ohm: 4 to 5") << "12,5" << 4 << 0 << 5 << "brown red green gold";
-    QTest::newRow("0,5 Ohm: 5 to 4") << "0,5" << 5 << 0 << 4 << "green black silver";
-    QTest::newRow("0,5 Ohm: 6 to 4") << "0,5" << 6 << 0 << 4 << "green black silver";
+    Row("472 Ohm: 4 to 5", "472", 4, 0, 5, "yellow violet red black");
+    Row("470 GOhm: 4 to 5", "470", 4, 9, 5, "yellow violet black white");
+    Row("12,5 Ohm: 4 to 5", "12,5", 4, 0, 5, "brown red green gold");
+    Row("0,5 Ohm: 5 to 4", "0,5", 5, 0, 4, "green black silver");
+    Row("0,5 Ohm: 6 to 4", "0,5", 6, 0, 4, "green black silver");
   }
   void valueToBands() {
     QFETCH(QString, text);
@@ -98,15 +100,15 @@ class ResistorCodeTest : public QObject {
     QCOMPARE(int(coded.status), int(Bands::Status::Coded));
     QCOMPARE(coded.bandCount, codedBandCount);
     const QString painted = codedBandCount == 4
-                                ? BandNames::Names({coded.digits[0], coded.digits[1], coded.multiplier})
-                                : BandNames::Names({coded.digits[0], coded.digits[1], coded.digits[2], coded.multiplier});
+                              ? BandNames::Names({coded.digits[0], coded.digits[1], coded.multiplier})
+                              : BandNames::Names({coded.digits[0], coded.digits[1], coded.digits[2], coded.multiplier});
     QCOMPARE(painted, bands);
   }
 
   void rejectedForms_data() {
     QTest::addColumn<QString>("text");
     for (const char* text : {"1234", "1,25", "12,", "5,", ",5", "0,", "1,2,", "a", "4.7", "-5", "5 ", "12,34", "0,05"})
-      QTest::newRow(text) << text;
+      Row(text, text);
   }
   void rejectedForms() {
     QFETCH(QString, text);
@@ -127,12 +129,15 @@ class ResistorCodeTest : public QObject {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QChar>("separator");
     QTest::addColumn<bool>("deadEnd");
-    const struct { const char* text; char separator; bool deadEnd; } rows[] = {
-        {"", ',', false},     {"4", ',', false},     {"47", ',', false},   {"472", ',', false},
-        {"4,", ',', false},   {"0,", ',', false},    {"12,", ',', false},  {"12,5", ',', false},
-        {"1234", ',', true},  {"1000", ',', true},   {"1,25", ',', true},  {"0,05", ',', true},
-        {"123,", ',', true},  {"4.", '.', false},    {"12.", '.', false},  {"1.25", '.', true},
-        {"4.", ',', true},    {"12345", ',', true},
+    const struct {
+      const char* text;
+      char separator;
+      bool deadEnd;
+    } rows[] = {
+        {"", ',', false},    {"4", ',', false},   {"47", ',', false},   {"472", ',', false}, {"4,", ',', false},
+        {"0,", ',', false},  {"12,", ',', false}, {"12,5", ',', false}, {"1234", ',', true}, {"1000", ',', true},
+        {"1,25", ',', true}, {"0,05", ',', true}, {"123,", ',', true},  {"4.", '.', false},  {"12.", '.', false},
+        {"1.25", '.', true}, {"4.", ',', true},   {"12345", ',', true},
     };
     for (const auto& row : rows)
       QTest::addRow("'%s' %c", row.text, row.separator) << row.text << QChar(row.separator) << row.deadEnd;
@@ -143,8 +148,7 @@ class ResistorCodeTest : public QObject {
     QFETCH(bool, deadEnd);
     for (int bandCount : {4, 5, 6})
       for (int unitExponent : {0, 3, 6, 9})
-        QCOMPARE(ResistorCode::IsDeadEnd(text.toStdU16String(), bandCount, unitExponent, separator.unicode()),
-                 deadEnd);
+        QCOMPARE(ResistorCode::IsDeadEnd(text.toStdU16String(), bandCount, unitExponent, separator.unicode()), deadEnd);
   }
 
   // With a point as decimal separator the point is the decimal mark and the comma is none.
@@ -182,7 +186,7 @@ class ResistorCodeTest : public QObject {
         {"DD,D, 6", Form::DDCommaD, 6, "gold red green grey"},
         {"0,D, 6", Form::ZeroCommaD, 6, "switch black orange blue"},
     };
-    for (const auto& row : rows) QTest::newRow(row.name) << int(row.form) << row.bandCount << row.colours;
+    for (const auto& row : rows) Row(row.name, int(row.form), row.bandCount, row.colours);
   }
   void multiplierTable() {
     QFETCH(int, form);

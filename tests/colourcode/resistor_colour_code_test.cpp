@@ -13,12 +13,13 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "colourcode/ColourCodeDriver.h"
 #include "colourcode/ResistorColourCodeWindow.h"
 #include "framework/NumberInput.h"
 #include "framework/PictureBox.h"
 #include "shell/MainWindow.h"
-#include "colourcode/ColourCodeDriver.h"
 #include "support/CaretKeystrokes.h"
+#include "support/DataRow.h"
 #include "support/TestSupport.h"
 
 using namespace TestSupport;
@@ -81,9 +82,9 @@ class ResistorColourCodeTest : public QObject, private ColourCodeDriver<Resistor
     const struct {
       const char* name;
       QRect place;
-    } pictures[] = {{"Image1", {100, 5, 127, 182}}, {"I6", {342, 5, 21, 182}},  {"I4", {302, 5, 21, 182}},
-                    {"I5", {322, 5, 21, 182}},      {"I3", {282, 5, 21, 182}},  {"I2", {262, 5, 21, 182}},
-                    {"Image7", {247, 5, 17, 182}},  {"I1", {227, 5, 21, 182}},  {"Image9", {360, 5, 127, 182}}};
+    } pictures[] = {{"Image1", {100, 5, 127, 182}}, {"I6", {342, 5, 21, 182}}, {"I4", {302, 5, 21, 182}},
+                    {"I5", {322, 5, 21, 182}},      {"I3", {282, 5, 21, 182}}, {"I2", {262, 5, 21, 182}},
+                    {"Image7", {247, 5, 17, 182}},  {"I1", {227, 5, 21, 182}}, {"Image9", {360, 5, 127, 182}}};
     QWidgetList stacked;
     for (const auto& p : pictures) {
       QWidget* picture = control(p.name);
@@ -108,34 +109,31 @@ class ResistorColourCodeTest : public QObject, private ColourCodeDriver<Resistor
     QTest::addColumn<QList<int>>("tags");
     QTest::addColumn<QStringList>("labels");  // Label10, Label11, Label12
     QTest::addColumn<QString>("strips");
-    QTest::newRow("4: yellow violet red") << "RadioButton1" << QList<int>{14, 27, 32}
-                                          << QStringList{"4,7 кОм", "", ""} << "PIC21 PIC24 PIC19 PIC29 PIC29 PIC29";
-    QTest::newRow("4: gold tolerance") << "RadioButton1" << QList<int>{14, 27, 32, 410}
-                                       << QStringList{"4,7 кОм", "5%", ""} << "PIC21 PIC24 PIC19 PIC27 PIC29 PIC29";
-    QTest::newRow("4: blue tolerance first") << "RadioButton1" << QList<int>{46}
-                                             << QStringList{"0 ", "0.25%", ""} << "PIC29 PIC29 PIC29 PIC23 PIC29 PIC29";
-    QTest::newRow("4: brown black silver") << "RadioButton1" << QList<int>{11, 20, 311}
-                                           << QStringList{"0,1 Ом", "", ""} << "PIC18 PIC17 PIC28 PIC29 PIC29 PIC29";
-    QTest::newRow("4: no multiplier yet") << "RadioButton1" << QList<int>{14, 27}
-                                          << QStringList{"47 ", "", ""} << "PIC21 PIC24 PIC29 PIC29 PIC29 PIC29";
-    QTest::newRow("5: brown black black brown") << "RadioButton2" << QList<int>{11, 20, 30, 41}
-                                                << QStringList{"1 кОм", "", ""}
-                                                << "PIC18 PIC17 PIC17 PIC18 PIC29 PIC29";
-    QTest::newRow("5: band 1 and black") << "RadioButton2" << QList<int>{11, 40} << QStringList{"100 Ом", "", ""}
-                                         << "PIC18 PIC29 PIC29 PIC17 PIC29 PIC29";
-    QTest::newRow("5: zeros and orange") << "RadioButton2" << QList<int>{10, 20, 30, 43}
-                                         << QStringList{"0 кОм", "", ""} << "PIC17 PIC17 PIC17 PIC20 PIC29 PIC29";
-    QTest::newRow("5: gold multiplier, grey tolerance") << "RadioButton2" << QList<int>{14, 27, 35, 410, 55}
-                                                        << QStringList{"47,5 Ом", "0.05%", ""}
-                                                        << "PIC21 PIC24 PIC22 PIC27 PIC25 PIC29";
-    QTest::newRow("6: coefficient") << "RadioButton3" << QList<int>{12, 22, 30, 41, 50, 60}
-                                    << QStringList{"2,2 кОм", "1%", "100"} << "PIC19 PIC19 PIC17 PIC18 PIC18 PIC18";
-    QTest::newRow("6: blue coefficient, silver tolerance") << "RadioButton3" << QList<int>{64, 57}
-                                                           << QStringList{"0 ", "10%", "10"}
-                                                           << "PIC29 PIC29 PIC29 PIC29 PIC28 PIC23";
+    Row("4: yellow violet red", "RadioButton1", QList<int>{14, 27, 32}, QStringList{"4,7 кОм", "", ""},
+        "PIC21 PIC24 PIC19 PIC29 PIC29 PIC29");
+    Row("4: gold tolerance", "RadioButton1", QList<int>{14, 27, 32, 410}, QStringList{"4,7 кОм", "5%", ""},
+        "PIC21 PIC24 PIC19 PIC27 PIC29 PIC29");
+    Row("4: blue tolerance first", "RadioButton1", QList<int>{46}, QStringList{"0 ", "0.25%", ""},
+        "PIC29 PIC29 PIC29 PIC23 PIC29 PIC29");
+    Row("4: brown black silver", "RadioButton1", QList<int>{11, 20, 311}, QStringList{"0,1 Ом", "", ""},
+        "PIC18 PIC17 PIC28 PIC29 PIC29 PIC29");
+    Row("4: no multiplier yet", "RadioButton1", QList<int>{14, 27}, QStringList{"47 ", "", ""},
+        "PIC21 PIC24 PIC29 PIC29 PIC29 PIC29");
+    Row("5: brown black black brown", "RadioButton2", QList<int>{11, 20, 30, 41}, QStringList{"1 кОм", "", ""},
+        "PIC18 PIC17 PIC17 PIC18 PIC29 PIC29");
+    Row("5: band 1 and black", "RadioButton2", QList<int>{11, 40}, QStringList{"100 Ом", "", ""},
+        "PIC18 PIC29 PIC29 PIC17 PIC29 PIC29");
+    Row("5: zeros and orange", "RadioButton2", QList<int>{10, 20, 30, 43}, QStringList{"0 кОм", "", ""},
+        "PIC17 PIC17 PIC17 PIC20 PIC29 PIC29");
+    Row("5: gold multiplier, grey tolerance", "RadioButton2", QList<int>{14, 27, 35, 410, 55},
+        QStringList{"47,5 Ом", "0.05%", ""}, "PIC21 PIC24 PIC22 PIC27 PIC25 PIC29");
+    Row("6: coefficient", "RadioButton3", QList<int>{12, 22, 30, 41, 50, 60}, QStringList{"2,2 кОм", "1%", "100"},
+        "PIC19 PIC19 PIC17 PIC18 PIC18 PIC18");
+    Row("6: blue coefficient, silver tolerance", "RadioButton3", QList<int>{64, 57}, QStringList{"0 ", "10%", "10"},
+        "PIC29 PIC29 PIC29 PIC29 PIC28 PIC23");
     // With 4 bands the gold and silver of row 4 are tolerances, the moved swatches too.
-    QTest::newRow("4: row 4 moved") << "RadioButton1" << QList<int>{12, 22, 31, 48}
-                                    << QStringList{"220 Ом", "0.05%", ""} << "PIC19 PIC19 PIC18 PIC25 PIC29 PIC29";
+    Row("4: row 4 moved", "RadioButton1", QList<int>{12, 22, 31, 48}, QStringList{"220 Ом", "0.05%", ""},
+        "PIC19 PIC19 PIC18 PIC25 PIC29 PIC29");
   }
   void bandsToValue() {
     QFETCH(QString, radio);
@@ -183,10 +181,10 @@ class ResistorColourCodeTest : public QObject, private ColourCodeDriver<Resistor
   void hiddenSwatchesTakeNoPress_data() {
     QTest::addColumn<QString>("radio");
     QTest::addColumn<int>("tag");
-    QTest::newRow("5: coefficient row") << "RadioButton2" << 60;
-    QTest::newRow("5: gold of row 3") << "RadioButton2" << 310;
-    QTest::newRow("4: tolerance row 5") << "RadioButton1" << 57;
-    QTest::newRow("4: black of row 4") << "RadioButton1" << 40;
+    Row("5: coefficient row", "RadioButton2", 60);
+    Row("5: gold of row 3", "RadioButton2", 310);
+    Row("4: tolerance row 5", "RadioButton1", 57);
+    Row("4: black of row 4", "RadioButton1", 40);
   }
   void hiddenSwatchesTakeNoPress() {
     QFETCH(QString, radio);
@@ -235,13 +233,12 @@ class ResistorColourCodeTest : public QObject, private ColourCodeDriver<Resistor
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("balloon");
     QTest::addColumn<QString>("text");
-    QTest::newRow("Label7") << 0 << "Label7" << "CoolHint2KControl3" << "Номинал сопротивления";
-    QTest::newRow("Label8") << 0 << "Label8" << "CoolHint2KControl2" << "Процентный разброс относительно номинала";
-    QTest::newRow("Label9") << 0 << "Label9" << "CoolHint2KControl1"
-                            << "ТКС- температурный коэффициен сопротивления";
-    QTest::newRow("L7") << 1 << "L7" << "CoolHint2KControl6" << "Номинал сопротивления";
-    QTest::newRow("L8") << 1 << "L8" << "CoolHint2KControl5" << "Процентный разброс относительно номинала";
-    QTest::newRow("L9") << 1 << "L9" << "CoolHint2KControl4" << "ТКС- температурный коэффициен сопротивления";
+    Row("Label7", 0, "Label7", "CoolHint2KControl3", "Номинал сопротивления");
+    Row("Label8", 0, "Label8", "CoolHint2KControl2", "Процентный разброс относительно номинала");
+    Row("Label9", 0, "Label9", "CoolHint2KControl1", "ТКС- температурный коэффициен сопротивления");
+    Row("L7", 1, "L7", "CoolHint2KControl6", "Номинал сопротивления");
+    Row("L8", 1, "L8", "CoolHint2KControl5", "Процентный разброс относительно номинала");
+    Row("L9", 1, "L9", "CoolHint2KControl4", "ТКС- температурный коэффициен сопротивления");
   }
   void balloonsFollowTheMouse() {
     QFETCH(int, tab);
@@ -290,26 +287,26 @@ class ResistorColourCodeTest : public QObject, private ColourCodeDriver<Resistor
     QTest::addColumn<QString>("radioAfter");
     QTest::addColumn<QStringList>("labels");
     QTest::addColumn<QString>("strips");
-    QTest::newRow("4: 47 kOhm") << "RB1" << "кОм" << "10%" << "" << "47" << "RB1"
-                                << QStringList{"47 кОм", "10%", ""} << "PIC21 PIC24 PIC20 PIC28 PIC29 PIC29";
-    QTest::newRow("4: 4,7 kOhm") << "RB1" << "кОм" << "5%" << "" << "4,7" << "RB1"
-                                 << QStringList{"4,7 кОм", "5%", ""} << "PIC21 PIC24 PIC19 PIC27 PIC29 PIC29";
-    QTest::newRow("4: 0,5 Ohm") << "RB1" << "Ом" << "1%" << "" << "0,5" << "RB1"
-                                << QStringList{"0,5 Ом", "1%", ""} << "PIC22 PIC17 PIC28 PIC18 PIC29 PIC29";
-    QTest::newRow("5: 4,7 kOhm") << "RB2" << "кОм" << "2%" << "" << "4,7" << "RB2"
-                                 << QStringList{"4,7 кОм", "2%", ""} << "PIC21 PIC24 PIC17 PIC18 PIC19 PIC29";
-    QTest::newRow("5: 0,5 kOhm") << "RB2" << "кОм" << "0.5%" << "" << "0,5" << "RB2"
-                                 << QStringList{"0,5 кОм", "0.5%", ""} << "PIC22 PIC17 PIC17 PIC17 PIC22 PIC29";
-    QTest::newRow("6: 68 kOhm") << "RB3" << "кОм" << "1%" << "100" << "68" << "RB3"
-                                << QStringList{"68 кОм", "1%", "100"} << "PIC23 PIC25 PIC17 PIC19 PIC18 PIC18";
-    QTest::newRow("4 to 5: 472 Ohm") << "RB1" << "Ом" << "10%" << "" << "472" << "RB2"
-                                     << QStringList{"472 Ом", "10%", ""} << "PIC21 PIC24 PIC19 PIC17 PIC28 PIC29";
-    QTest::newRow("4 to 5: 470 GOhm") << "RB1" << "гОм" << "0.1%" << "" << "470" << "RB2"
-                                      << QStringList{"470 гОм", "0.1%", ""} << "PIC21 PIC24 PIC17 PIC26 PIC24 PIC29";
-    QTest::newRow("4 to 5: 12,5 Ohm") << "RB1" << "Ом" << "0.25%" << "" << "12,5" << "RB2"
-                                      << QStringList{"12,5 Ом", "0.25%", ""} << "PIC18 PIC19 PIC22 PIC27 PIC23 PIC29";
-    QTest::newRow("6 to 4: 0,5 Ohm") << "RB3" << "Ом" << "5%" << "50" << "0,5" << "RB1"
-                                     << QStringList{"0,5 Ом", "5%", ""} << "PIC22 PIC17 PIC28 PIC27 PIC29 PIC29";
+    Row("4: 47 kOhm", "RB1", "кОм", "10%", "", "47", "RB1", QStringList{"47 кОм", "10%", ""},
+        "PIC21 PIC24 PIC20 PIC28 PIC29 PIC29");
+    Row("4: 4,7 kOhm", "RB1", "кОм", "5%", "", "4,7", "RB1", QStringList{"4,7 кОм", "5%", ""},
+        "PIC21 PIC24 PIC19 PIC27 PIC29 PIC29");
+    Row("4: 0,5 Ohm", "RB1", "Ом", "1%", "", "0,5", "RB1", QStringList{"0,5 Ом", "1%", ""},
+        "PIC22 PIC17 PIC28 PIC18 PIC29 PIC29");
+    Row("5: 4,7 kOhm", "RB2", "кОм", "2%", "", "4,7", "RB2", QStringList{"4,7 кОм", "2%", ""},
+        "PIC21 PIC24 PIC17 PIC18 PIC19 PIC29");
+    Row("5: 0,5 kOhm", "RB2", "кОм", "0.5%", "", "0,5", "RB2", QStringList{"0,5 кОм", "0.5%", ""},
+        "PIC22 PIC17 PIC17 PIC17 PIC22 PIC29");
+    Row("6: 68 kOhm", "RB3", "кОм", "1%", "100", "68", "RB3", QStringList{"68 кОм", "1%", "100"},
+        "PIC23 PIC25 PIC17 PIC19 PIC18 PIC18");
+    Row("4 to 5: 472 Ohm", "RB1", "Ом", "10%", "", "472", "RB2", QStringList{"472 Ом", "10%", ""},
+        "PIC21 PIC24 PIC19 PIC17 PIC28 PIC29");
+    Row("4 to 5: 470 GOhm", "RB1", "гОм", "0.1%", "", "470", "RB2", QStringList{"470 гОм", "0.1%", ""},
+        "PIC21 PIC24 PIC17 PIC26 PIC24 PIC29");
+    Row("4 to 5: 12,5 Ohm", "RB1", "Ом", "0.25%", "", "12,5", "RB2", QStringList{"12,5 Ом", "0.25%", ""},
+        "PIC18 PIC19 PIC22 PIC27 PIC23 PIC29");
+    Row("6 to 4: 0,5 Ohm", "RB3", "Ом", "5%", "50", "0,5", "RB1", QStringList{"0,5 Ом", "5%", ""},
+        "PIC22 PIC17 PIC28 PIC27 PIC29 PIC29");
   }
   void valueToBands() {
     QFETCH(QString, radio);
@@ -341,12 +338,10 @@ class ResistorColourCodeTest : public QObject, private ColourCodeDriver<Resistor
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("strips");
     QTest::addColumn<bool>("red");
-    QTest::newRow("four digits") << "123" << "4" << "123 Ом" << "PIC18 PIC19 PIC20 PIC17 PIC28 PIC29" << true;
-    QTest::newRow("two decimals") << "1,2" << "5" << "1,2 Ом" << "PIC18 PIC19 PIC17 PIC28 PIC28 PIC29" << true;
-    QTest::newRow("three digits and a comma") << "123" << "," << "123 Ом" << "PIC18 PIC19 PIC20 PIC17 PIC28 PIC29"
-                                              << true;
-    QTest::newRow("two digits and a comma") << "12" << "," << "12 Ом" << "PIC18 PIC19 PIC17 PIC27 PIC28 PIC29"
-                                            << false;
+    Row("four digits", "123", "4", "123 Ом", "PIC18 PIC19 PIC20 PIC17 PIC28 PIC29", true);
+    Row("two decimals", "1,2", "5", "1,2 Ом", "PIC18 PIC19 PIC17 PIC28 PIC28 PIC29", true);
+    Row("three digits and a comma", "123", ",", "123 Ом", "PIC18 PIC19 PIC20 PIC17 PIC28 PIC29", true);
+    Row("two digits and a comma", "12", ",", "12 Ом", "PIC18 PIC19 PIC17 PIC27 PIC28 PIC29", false);
   }
   void rejectedTextsChangeNothing() {
     QFETCH(QString, accepted);
@@ -424,15 +419,12 @@ class ResistorColourCodeTest : public QObject, private ColourCodeDriver<Resistor
     QTest::addColumn<QString>("radioAfter");
     QTest::addColumn<QString>("strips");
     QTest::addColumn<QString>("stripsBack");  // after the first unit is picked again
-    QTest::newRow("5 to 4: 0,5 in Ohm") << "RB2" << "" << "кОм" << "0,5" << "Ом" << "RB1"
-                                        << "PIC22 PIC17 PIC28 PIC28 PIC29 PIC29"
-                                        << "PIC22 PIC17 PIC18 PIC28 PIC29 PIC29";
-    QTest::newRow("6 to 4: 0,5 in Ohm") << "RB3" << "50" << "кОм" << "0,5" << "Ом" << "RB1"
-                                        << "PIC22 PIC17 PIC28 PIC28 PIC29 PIC29"
-                                        << "PIC22 PIC17 PIC18 PIC28 PIC29 PIC29";
-    QTest::newRow("4 to 5: 470 in GOhm") << "RB1" << "" << "Ом" << "470" << "гОм" << "RB2"
-                                         << "PIC21 PIC24 PIC17 PIC26 PIC28 PIC29"
-                                         << "PIC21 PIC24 PIC17 PIC17 PIC28 PIC29";
+    Row("5 to 4: 0,5 in Ohm", "RB2", "", "кОм", "0,5", "Ом", "RB1", "PIC22 PIC17 PIC28 PIC28 PIC29 PIC29",
+        "PIC22 PIC17 PIC18 PIC28 PIC29 PIC29");
+    Row("6 to 4: 0,5 in Ohm", "RB3", "50", "кОм", "0,5", "Ом", "RB1", "PIC22 PIC17 PIC28 PIC28 PIC29 PIC29",
+        "PIC22 PIC17 PIC18 PIC28 PIC29 PIC29");
+    Row("4 to 5: 470 in GOhm", "RB1", "", "Ом", "470", "гОм", "RB2", "PIC21 PIC24 PIC17 PIC26 PIC28 PIC29",
+        "PIC21 PIC24 PIC17 PIC17 PIC28 PIC29");
   }
   void emptyFieldSwitchesForTheUnit() {
     QFETCH(QString, radio);
@@ -569,9 +561,9 @@ class ResistorColourCodeTest : public QObject, private ColourCodeDriver<Resistor
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("value");
-    QTest::newRow("a point") << "4.7" << "4,7" << "4,7 Ом";
-    QTest::newRow("letters") << "4a7" << "47" << "47 Ом";
-    QTest::newRow("cut to four characters") << "12,34" << "12,3" << "12,3 Ом";
+    Row("a point", "4.7", "4,7", "4,7 Ом");
+    Row("letters", "4a7", "47", "47 Ом");
+    Row("cut to four characters", "12,34", "12,3", "12,3 Ом");
   }
   void typingIsFiltered() {
     QFETCH(QString, typed);
@@ -601,7 +593,7 @@ class ResistorColourCodeTest : public QObject, private ColourCodeDriver<Resistor
     field->setCursorPosition(0);
     Type(field, ",");
     QCOMPARE(field->text(), QString("0,12"));
-    QCOMPARE(field->cursorPosition(), 2);  // after the separator typed
+    QCOMPARE(field->cursorPosition(), 2);      // after the separator typed
     QCOMPARE(text("L10"), QString("123 Ом"));  // 0,12 is no accepted form
   }
 

@@ -7,6 +7,9 @@
 #include "core/CoreSupport.h"
 #include "core/FilterSection.h"
 #include "core/LcCircuit.h"
+#include "support/DataRow.h"
+
+using TestSupport::Row;
 
 using namespace CoreSupport;
 using Kind = Solver::Step::Kind;
@@ -48,27 +51,24 @@ class CircuitsCoreTest : public QObject {
     QTest::addColumn<int>("solved");
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("quarterWave");
-    QTest::newRow("F of 100 pF, 10 uH") << "100 10 0" << u"пФ мкГн мГц"_qs << 3 << "5,02802147966772" << "14,916404057398";
-    QTest::newRow("C for 5 MHz, 10 uH") << "0 10 5" << u"пФ мкГн мГц"_qs << 1 << "101,124" << "15";
-    QTest::newRow("L for 5 MHz, 100 pF") << "100 0 5" << u"пФ мкГн мГц"_qs << 2 << "10,1124" << "15";
-    QTest::newRow("blank C is zero") << "_ 10 5" << u"пФ мкГн мГц"_qs << 1 << "101,124" << "15";
-    QTest::newRow("F from nF and mH in kHz") << "2,2 0,47 0" << u"нФ мГн кГц"_qs << 3 << "156,364029957671"
-                                             << "479,649955429666";
-    QTest::newRow("C for 5000 kHz") << "0 10 5000" << u"пФ мкГн кГц"_qs << 1 << "101,124" << "15";
-    QTest::newRow("C below 1E-4") << "0 1 1000" << u"пФ Гн мГц"_qs << 1 << "2,5281E-8" << "0,075";
-    QTest::newRow("L from uF in kHz") << "1 0 2" << u"мкФ Гн кГц"_qs << 2 << "0,00632025" << "37500";
+    Row("F of 100 pF, 10 uH", "100 10 0", u"пФ мкГн мГц"_qs, 3, "5,02802147966772", "14,916404057398");
+    Row("C for 5 MHz, 10 uH", "0 10 5", u"пФ мкГн мГц"_qs, 1, "101,124", "15");
+    Row("L for 5 MHz, 100 pF", "100 0 5", u"пФ мкГн мГц"_qs, 2, "10,1124", "15");
+    Row("blank C is zero", "_ 10 5", u"пФ мкГн мГц"_qs, 1, "101,124", "15");
+    Row("F from nF and mH in kHz", "2,2 0,47 0", u"нФ мГн кГц"_qs, 3, "156,364029957671", "479,649955429666");
+    Row("C for 5000 kHz", "0 10 5000", u"пФ мкГн кГц"_qs, 1, "101,124", "15");
+    Row("C below 1E-4", "0 1 1000", u"пФ Гн мГц"_qs, 1, "2,5281E-8", "0,075");
+    Row("L from uF in kHz", "1 0 2", u"мкФ Гн кГц"_qs, 2, "0,00632025", "37500");
     // These show in the last digit whether the arithmetic is extended; the gigahertz multiplier is
     // the double nearest 0.001, and 159 and 300 times it are extended products too: in double
     // arithmetic the last digit of F and of the quarter wave come out one lower.
-    QTest::newRow("F extended") << "1 12 0" << u"пФ мкГн мГц"_qs << 3 << "45,8993464005752" << "1,6340101958197";
-    QTest::newRow("F in GHz") << "22 35 0" << u"пФ мкГн гГц"_qs << 3 << "0,00572996226274376" << "13,0890914391619";
-    QTest::newRow("F in GHz, last digit") << "119 10 0" << u"пФ мкГн гГц"_qs << 3 << "0,00460917973343697"
-                                          << "16,2718757647739";
-    QTest::newRow("quarter wave in GHz, last digit") << "38 3 0" << u"пФ мкГн гГц"_qs << 3 << "0,0148917144041489"
-                                                     << "5,03635766605251";
-    QTest::newRow("quarter wave in GHz from nF and mH") << "614 68,887 0" << u"нФ мГн гГц"_qs << 3
-                                                        << "7,73115361894144E-7" << "97010,1018510988";
-    QTest::newRow("C for 0,015 GHz") << "0 12 0,015" << u"пФ мкГн гГц"_qs << 1 << "9,36333333333334" << "5";
+    Row("F extended", "1 12 0", u"пФ мкГн мГц"_qs, 3, "45,8993464005752", "1,6340101958197");
+    Row("F in GHz", "22 35 0", u"пФ мкГн гГц"_qs, 3, "0,00572996226274376", "13,0890914391619");
+    Row("F in GHz, last digit", "119 10 0", u"пФ мкГн гГц"_qs, 3, "0,00460917973343697", "16,2718757647739");
+    Row("quarter wave in GHz, last digit", "38 3 0", u"пФ мкГн гГц"_qs, 3, "0,0148917144041489", "5,03635766605251");
+    Row("quarter wave in GHz from nF and mH", "614 68,887 0", u"нФ мГн гГц"_qs, 3, "7,73115361894144E-7",
+        "97010,1018510988");
+    Row("C for 0,015 GHz", "0 12 0,015", u"пФ мкГн гГц"_qs, 1, "9,36333333333334", "5");
   }
   void lcSolvesTheZeroField() {
     QFETCH(QString, fields);
@@ -163,8 +163,7 @@ class CircuitsCoreTest : public QObject {
         {"high Г C below 1E-4", Pass::High, Shape::G, "0 1 1 0", u"пФ Гн гГц кОм"_qs, 1, "6,33257397764611E-9"},
     };
     for (const auto& row : lcRows)
-      QTest::newRow(row.name) << row.pass << Mode::LC << row.shape << row.fields << row.units << row.solved
-                              << row.solved << row.result;
+      Row(row.name, row.pass, Mode::LC, row.shape, row.fields, row.units, row.solved, row.solved, row.result);
 
     // The RC corner in both sections and every shape: R = 1 kOhm with C = 0.1 uF, with F = 1 kHz, and
     // C = 1 uF with F = 1 kHz. L stays "0": RC needs none.
@@ -181,10 +180,10 @@ class CircuitsCoreTest : public QObject {
           QTest::addRow("%s RC %s, marker %d", pass == Pass::Low ? "low" : "high", kShapeNames[shape], corner.marker)
               << pass << Mode::RC << Shape(shape) << corner.fields << u"мкФ мкГн кГц кОм"_qs << corner.solved
               << corner.marker << corner.result;
-    QTest::newRow("low RC П F in Ohm, nF") << Pass::Low << Mode::RC << Shape::P << "10 0 0 470"
-                                           << u"нФ мкГн кГц Ом"_qs << 3 << 6 << "33,8627538493394";
-    QTest::newRow("high RC Г R in MOhm, pF") << Pass::High << Mode::RC << Shape::G << "47 0 3,3 0"
-                                             << u"пФ мкГн кГц мОм"_qs << 4 << 5 << "1,02614405604059";
+    Row("low RC П F in Ohm, nF", Pass::Low, Mode::RC, Shape::P, "10 0 0 470", u"нФ мкГн кГц Ом"_qs, 3, 6,
+        "33,8627538493394");
+    Row("high RC Г R in MOhm, pF", Pass::High, Mode::RC, Shape::G, "47 0 3,3 0", u"пФ мкГн кГц мОм"_qs, 4, 5,
+        "1,02614405604059");
   }
   void filterSolvesTheZeroField() {
     QFETCH(Pass, pass);
@@ -210,11 +209,11 @@ class CircuitsCoreTest : public QObject {
     QTest::addColumn<QString>("fields");
     QTest::addColumn<int>("sought");
     QTest::addColumn<int>("input");
-    QTest::newRow("LC: C and L zero, R and F given") << Mode::LC << "0 0 1 1" << 1 << 2;
-    QTest::newRow("LC: L and F blank") << Mode::LC << "5 _ _ 1" << 2 << 3;
-    QTest::newRow("RC: C and R zero, L and F given") << Mode::RC << "0 1 1 0" << 1 << 4;
-    QTest::newRow("RC: R and F zero") << Mode::RC << "1 1 0 0" << 4 << 3;
-    QTest::newRow("RC: all blank") << Mode::RC << "_ _ _ _" << 1 << 4;
+    Row("LC: C and L zero, R and F given", Mode::LC, "0 0 1 1", 1, 2);
+    Row("LC: L and F blank", Mode::LC, "5 _ _ 1", 2, 3);
+    Row("RC: C and R zero, L and F given", Mode::RC, "0 1 1 0", 1, 4);
+    Row("RC: R and F zero", Mode::RC, "1 1 0 0", 4, 3);
+    Row("RC: all blank", Mode::RC, "_ _ _ _", 1, 4);
   }
   void filterStopsAtAnUnusableInput() {
     QFETCH(Mode, mode);
@@ -239,14 +238,14 @@ class CircuitsCoreTest : public QObject {
     QTest::addColumn<Mode>("mode");
     QTest::addColumn<QList<int>>("zeroed");
     QTest::addColumn<QList<int>>("solved");
-    QTest::newRow("none") << 0 << Mode::LC << QList<int>{} << QList<int>{};
-    QTest::newRow("LC C") << 1 << Mode::LC << QList<int>{1} << QList<int>{1};
-    QTest::newRow("LC L") << 2 << Mode::LC << QList<int>{2} << QList<int>{2};
-    QTest::newRow("LC F, now in RC") << 3 << Mode::RC << QList<int>{3} << QList<int>{3};
-    QTest::newRow("RC C, now in LC") << 4 << Mode::LC << QList<int>{1} << QList<int>{1};
-    QTest::newRow("RC R, now in LC: nothing to solve") << 5 << Mode::LC << QList<int>{4} << QList<int>{};
-    QTest::newRow("RC R") << 5 << Mode::RC << QList<int>{4} << QList<int>{4};
-    QTest::newRow("RC F") << 6 << Mode::RC << QList<int>{3} << QList<int>{3};
+    Row("none", 0, Mode::LC, QList<int>{}, QList<int>{});
+    Row("LC C", 1, Mode::LC, QList<int>{1}, QList<int>{1});
+    Row("LC L", 2, Mode::LC, QList<int>{2}, QList<int>{2});
+    Row("LC F, now in RC", 3, Mode::RC, QList<int>{3}, QList<int>{3});
+    Row("RC C, now in LC", 4, Mode::LC, QList<int>{1}, QList<int>{1});
+    Row("RC R, now in LC: nothing to solve", 5, Mode::LC, QList<int>{4}, QList<int>{});
+    Row("RC R", 5, Mode::RC, QList<int>{4}, QList<int>{4});
+    Row("RC F", 6, Mode::RC, QList<int>{3}, QList<int>{3});
   }
   void filterPutsTheRecordedFieldBack() {
     QFETCH(int, marker);
@@ -275,15 +274,13 @@ class CircuitsCoreTest : public QObject {
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("marker");
     const QString units = u"пФ мкГн мГц кОм"_qs;
-    QTest::newRow("LC C beyond a double") << Mode::LC << "0 1E-300 1E-300 0" << units << Error::Overflow
-                                          << "Floating point overflow." << 1;
-    QTest::newRow("RC F beyond a double") << Mode::RC << "1E-200 0 0 1E-200" << units << Error::Overflow
-                                          << "Floating point overflow." << 6;
-    QTest::newRow("R no number in LC") << Mode::LC << "0 1 1 4x" << units << Error::NotANumberText
-                                       << "'4x' is not a valid floating point value." << 0;
+    Row("LC C beyond a double", Mode::LC, "0 1E-300 1E-300 0", units, Error::Overflow, "Floating point overflow.", 1);
+    Row("RC F beyond a double", Mode::RC, "1E-200 0 0 1E-200", units, Error::Overflow, "Floating point overflow.", 6);
+    Row("R no number in LC", Mode::LC, "0 1 1 4x", units, Error::NotANumberText,
+        "'4x' is not a valid floating point value.", 0);
     // A section that never read a unit has no multipliers: its constant is 0 / 0.
-    QTest::newRow("no units yet") << Mode::LC << "0 1 1 0" << QString() << Error::InvalidOperation
-                                  << "Invalid floating point operation." << 1;
+    Row("no units yet", Mode::LC, "0 1 1 0", QString(), Error::InvalidOperation, "Invalid floating point operation.",
+        1);
   }
   void filterErrors() {
     QFETCH(Mode, mode);
@@ -315,45 +312,35 @@ class CircuitsCoreTest : public QObject {
     QTest::addColumn<int>("stopInput");  // 0: no stop
     const QString base = u"пФ мкГн мГц пФ мкГн мГц"_qs, kilo = u"пФ мкГн кГц нФ мГн кГц"_qs;
     const QString c1 = "50660,5918211689", c2 = "12665,1479552922";
-    QTest::newRow("C1") << "0 1 1 1 1 1" << base << QList<int>{1} << QStringList{c1} << Markers(1, 0) << 0;
-    QTest::newRow("L1") << "150 0 7 1 1 1" << base << QList<int>{2} << QStringList{"6,89259752668964"}
-                        << Markers(2, 0) << 0;
-    QTest::newRow("F1") << "150 2,5 0 1 1 1" << base << QList<int>{3} << QStringList{"11,6230336626509"}
-                        << Markers(3, 0) << 0;
-    QTest::newRow("C1 in uF from mH and Hz") << "0 1 1000 1 1 1" << u"мкФ мГн Гц пФ мкГн Гц"_qs << QList<int>{1}
-                                             << QStringList{"50,6605918211689"} << Markers(1, 0) << 0;
-    QTest::newRow("C1 below 1E-4") << "0 1 1 1 1 1" << u"мкФ Гн мГц пФ мкГн мГц"_qs << QList<int>{1}
-                                   << QStringList{"5,06605918211689E-8"} << Markers(1, 0) << 0;
-    QTest::newRow("C1 in nF") << "0 2 7 1 1 1" << u"нФ мкГн мГц пФ мкГн мГц"_qs << QList<int>{1}
-                              << QStringList{"0,516944814501723"} << Markers(1, 0) << 0;
-    QTest::newRow("F1 back from that C1") << c1 + " 1 0 1 1 1" << base << QList<int>{3} << QStringList{"1"}
-                                          << Markers(3, 0) << 0;
-    QTest::newRow("L1 back from that C1") << c1 + " 0 1 1 1 1" << base << QList<int>{2} << QStringList{"1"}
-                                          << Markers(2, 0) << 0;
-    QTest::newRow("C2") << "1 1 1 0 1 1" << base << QList<int>{4} << QStringList{c2} << Markers(0, 1) << 0;
-    QTest::newRow("C2 in nF from mH and kHz") << "1 1 1 0 2,2 15" << kilo << QList<int>{4}
-                                              << QStringList{"25,5861574854388"} << Markers(0, 1) << 0;
-    QTest::newRow("L2") << "1 1 1 820 0 3,5" << base << QList<int>{5} << QStringList{"1,26084101097981"}
-                        << Markers(0, 2) << 0;
-    QTest::newRow("F2 back from that C2") << "1 1 1 " + c2 + " 1 0" << base << QList<int>{6} << QStringList{"1"}
-                                          << Markers(0, 3) << 0;
-    QTest::newRow("L2 back from that C2") << "1 1 1 " + c2 + " 0 1" << base << QList<int>{5} << QStringList{"1"}
-                                          << Markers(0, 2) << 0;
-    QTest::newRow("F2 in kHz") << "1 1 1 4,7 0,33 0" << kilo << QList<int>{6} << QStringList{"90,3647881763761"}
-                               << Markers(0, 3) << 0;
-    QTest::newRow("F2 in Hz from uF and H") << "1 1 1 1 1 0" << u"пФ мкГн Гц мкФ Гн Гц"_qs << QList<int>{6}
-                                            << QStringList{"112,539539519638"} << Markers(0, 3) << 0;
-    QTest::newRow("both columns, C1 before F2") << "0 1 1 " + c2 + " 1 0" << base << QList<int>{1, 6}
-                                                << QStringList{c1, "1"} << Markers(1, 3) << 0;
+    Row("C1", "0 1 1 1 1 1", base, QList<int>{1}, QStringList{c1}, Markers(1, 0), 0);
+    Row("L1", "150 0 7 1 1 1", base, QList<int>{2}, QStringList{"6,89259752668964"}, Markers(2, 0), 0);
+    Row("F1", "150 2,5 0 1 1 1", base, QList<int>{3}, QStringList{"11,6230336626509"}, Markers(3, 0), 0);
+    Row("C1 in uF from mH and Hz", "0 1 1000 1 1 1", u"мкФ мГн Гц пФ мкГн Гц"_qs, QList<int>{1},
+        QStringList{"50,6605918211689"}, Markers(1, 0), 0);
+    Row("C1 below 1E-4", "0 1 1 1 1 1", u"мкФ Гн мГц пФ мкГн мГц"_qs, QList<int>{1}, QStringList{"5,06605918211689E-8"},
+        Markers(1, 0), 0);
+    Row("C1 in nF", "0 2 7 1 1 1", u"нФ мкГн мГц пФ мкГн мГц"_qs, QList<int>{1}, QStringList{"0,516944814501723"},
+        Markers(1, 0), 0);
+    Row("F1 back from that C1", c1 + " 1 0 1 1 1", base, QList<int>{3}, QStringList{"1"}, Markers(3, 0), 0);
+    Row("L1 back from that C1", c1 + " 0 1 1 1 1", base, QList<int>{2}, QStringList{"1"}, Markers(2, 0), 0);
+    Row("C2", "1 1 1 0 1 1", base, QList<int>{4}, QStringList{c2}, Markers(0, 1), 0);
+    Row("C2 in nF from mH and kHz", "1 1 1 0 2,2 15", kilo, QList<int>{4}, QStringList{"25,5861574854388"},
+        Markers(0, 1), 0);
+    Row("L2", "1 1 1 820 0 3,5", base, QList<int>{5}, QStringList{"1,26084101097981"}, Markers(0, 2), 0);
+    Row("F2 back from that C2", "1 1 1 " + c2 + " 1 0", base, QList<int>{6}, QStringList{"1"}, Markers(0, 3), 0);
+    Row("L2 back from that C2", "1 1 1 " + c2 + " 0 1", base, QList<int>{5}, QStringList{"1"}, Markers(0, 2), 0);
+    Row("F2 in kHz", "1 1 1 4,7 0,33 0", kilo, QList<int>{6}, QStringList{"90,3647881763761"}, Markers(0, 3), 0);
+    Row("F2 in Hz from uF and H", "1 1 1 1 1 0", u"пФ мкГн Гц мкФ Гн Гц"_qs, QList<int>{6},
+        QStringList{"112,539539519638"}, Markers(0, 3), 0);
+    Row("both columns, C1 before F2", "0 1 1 " + c2 + " 1 0", base, QList<int>{1, 6}, QStringList{c1, "1"},
+        Markers(1, 3), 0);
     // Two zeros in column 1 end the press at its C row: column 2 is not reached.
-    QTest::newRow("two zeros in column 1") << "0 0 1 0 1 1" << base << QList<int>{} << QStringList{}
-                                           << Markers(0, 0) << 2;
+    Row("two zeros in column 1", "0 0 1 0 1 1", base, QList<int>{}, QStringList{}, Markers(0, 0), 2);
     // C2 (the second row) comes before the stop at L1 (the third).
-    QTest::newRow("C2, then the stop at L1") << "150 0 0 0 1 1" << base << QList<int>{4} << QStringList{c2}
-                                             << Markers(0, 1) << 3;
-    QTest::newRow("blanks are zero: C1, then the stop at L2") << "_ 1 1 1 _ _" << base << QList<int>{1}
-                                                              << QStringList{c1} << Markers(1, 0) << 6;
-    QTest::newRow("no zero field") << "1 2 3 4 5 6" << base << QList<int>{} << QStringList{} << Markers(0, 0) << 0;
+    Row("C2, then the stop at L1", "150 0 0 0 1 1", base, QList<int>{4}, QStringList{c2}, Markers(0, 1), 3);
+    Row("blanks are zero: C1, then the stop at L2", "_ 1 1 1 _ _", base, QList<int>{1}, QStringList{c1}, Markers(1, 0),
+        6);
+    Row("no zero field", "1 2 3 4 5 6", base, QList<int>{}, QStringList{}, Markers(0, 0), 0);
   }
   void bandSolvesEachColumn() {
     QFETCH(QString, fields);
@@ -393,11 +380,10 @@ class CircuitsCoreTest : public QObject {
     QTest::addColumn<QString>("units");
     QTest::addColumn<Checked::ErrorKind>("kind");
     QTest::addColumn<Markers>("markers");
-    QTest::newRow("C1 beyond a double, column 2 not reached")
-        << "0 1 1E-200 0 1 1" << u"пФ мкГн Гц пФ мкГн Гц"_qs << Error::Overflow << Markers(1, 0);
-    QTest::newRow("F2 no number") << "0 1 1 1 1 1x" << u"пФ мкГн мГц пФ мкГн мГц"_qs << Error::NotANumberText
-                                  << Markers(0, 0);
-    QTest::newRow("no units yet") << "1 1 1 1 1 1" << QString() << Error::InvalidOperation << Markers(0, 0);
+    Row("C1 beyond a double, column 2 not reached", "0 1 1E-200 0 1 1", u"пФ мкГн Гц пФ мкГн Гц"_qs, Error::Overflow,
+        Markers(1, 0));
+    Row("F2 no number", "0 1 1 1 1 1x", u"пФ мкГн мГц пФ мкГн мГц"_qs, Error::NotANumberText, Markers(0, 0));
+    Row("no units yet", "1 1 1 1 1 1", QString(), Error::InvalidOperation, Markers(0, 0));
   }
   void bandErrors() {
     QFETCH(QString, fields);

@@ -10,6 +10,9 @@
 #include "core/PrintedSpiral.h"
 #include "core/SingleLayerCoil.h"
 #include "core/StraightWire.h"
+#include "support/DataRow.h"
+
+using TestSupport::Row;
 
 using namespace CoreSupport;
 using Kind = Solver::Step::Kind;
@@ -53,18 +56,18 @@ class CoilsCoreTest : public QObject {
     QTest::addColumn<QString>("result");
     QTest::addColumn<int>("proportionKept");
     QTest::addColumn<int>("fitKept");
-    QTest::newRow("L") << "10 10 1 10 0" << 5 << "0,803452855245684" << 1 << 1;
-    QTest::newRow("W, blank") << "_ 10 1 10 0,8" << 1 << "9,97848926109981" << 1 << 1;
-    QTest::newRow("Dк") << "10 0 1 10 0,8" << 2 << "9,9715716062461" << 1 << 1;
-    QTest::newRow("Dп") << "10 10 0 10 0,8" << 3 << "0,971571606246101" << 1 << 1;
-    QTest::newRow("J") << "10 10 1 0 0,8" << 4 << "10,065" << 1 << 1;
-    QTest::newRow("L, fractions") << "25 20 0,5 15 0" << 5 << "10,751381498158" << 1 << 1;
-    QTest::newRow("W, fractions") << "0 18 0,35 12 4,7" << 1 << "16,8913332214894" << 1 << 1;
-    QTest::newRow("Dк, fractions") << "40 0 0,6 30 12" << 2 << "16,2238617120629" << 1 << 1;
+    Row("L", "10 10 1 10 0", 5, "0,803452855245684", 1, 1);
+    Row("W, blank", "_ 10 1 10 0,8", 1, "9,97848926109981", 1, 1);
+    Row("Dк", "10 0 1 10 0,8", 2, "9,9715716062461", 1, 1);
+    Row("Dп", "10 10 0 10 0,8", 3, "0,971571606246101", 1, 1);
+    Row("J", "10 10 1 0 0,8", 4, "10,065", 1, 1);
+    Row("L, fractions", "25 20 0,5 15 0", 5, "10,751381498158", 1, 1);
+    Row("W, fractions", "0 18 0,35 12 4,7", 1, "16,8913332214894", 1, 1);
+    Row("Dк, fractions", "40 0 0,6 30 12", 2, "16,2238617120629", 1, 1);
     // 20 turns of 1 mm do not fit on 10 mm; four times the inductance of 10 turns.
-    QTest::newRow("L, turns do not fit") << "20 10 1 10 0" << 5 << "3,21381142098274" << 1 << 0;
+    Row("L, turns do not fit", "20 10 1 10 0", 5, "3,21381142098274", 1, 0);
     // J / D too small for the inductance: the negative length breaks both rules.
-    QTest::newRow("negative J") << "1 10 1 0 1" << 4 << "-4,939" << 0 << 0;
+    Row("negative J", "1 10 1 0 1", 4, "-4,939", 0, 0);
   }
   void singleLayerSolvesTheZeroField() {
     QFETCH(QString, fields);
@@ -87,13 +90,13 @@ class CoilsCoreTest : public QObject {
     QTest::addColumn<QString>("fields");
     QTest::addColumn<int>("proportionKept");
     QTest::addColumn<int>("fitKept");
-    QTest::newRow("J/D = 0.45") << "1 9 1 4,5 1" << 1 << 1;
-    QTest::newRow("J/D below 0.45") << "1 9 1 4,49 1" << 0 << 1;
-    QTest::newRow("J/D = 2.5") << "1 9 1 25 1" << 1 << 1;
-    QTest::newRow("J/D above 2.5") << "1 9 1 25,01 1" << 0 << 1;
-    QTest::newRow("W Dп = J") << "10 10 1 10 1" << 1 << 1;
-    QTest::newRow("W Dп above J") << "10 10 1,01 10 1" << 1 << 0;
-    QTest::newRow("both broken") << "20 1 1 10 1" << 0 << 0;
+    Row("J/D = 0.45", "1 9 1 4,5 1", 1, 1);
+    Row("J/D below 0.45", "1 9 1 4,49 1", 0, 1);
+    Row("J/D = 2.5", "1 9 1 25 1", 1, 1);
+    Row("J/D above 2.5", "1 9 1 25,01 1", 0, 1);
+    Row("W Dп = J", "10 10 1 10 1", 1, 1);
+    Row("W Dп above J", "10 10 1,01 10 1", 1, 0);
+    Row("both broken", "20 1 1 10 1", 0, 0);
   }
   void singleLayerChecksAGivenCoil() {
     QFETCH(QString, fields);
@@ -113,13 +116,13 @@ class CoilsCoreTest : public QObject {
     QTest::addColumn<QString>("fields");
     QTest::addColumn<int>("sought");
     QTest::addColumn<int>("input");
-    QTest::newRow("W and L") << "0 10 1 10 0" << 1 << 5;
-    QTest::newRow("both diameters") << "10 0 0 10 0,8" << 2 << 3;
-    QTest::newRow("J and L") << "10 10 1 0 0" << 4 << 5;
+    Row("W and L", "0 10 1 10 0", 1, 5);
+    Row("both diameters", "10 0 0 10 0,8", 2, 3);
+    Row("J and L", "10 10 1 0 0", 4, 5);
     // The turns need the others positive, the other rows only non-zero: a negative J left from an
     // earlier answer stops the turns (the diameters take it, see the errors).
-    QTest::newRow("W with a negative J") << "0 10 1 -4,939 1" << 1 << 4;
-    QTest::newRow("all blank") << "_ _ _ _ _" << 1 << 2;
+    Row("W with a negative J", "0 10 1 -4,939 1", 1, 4);
+    Row("all blank", "_ _ _ _ _", 1, 2);
   }
   void singleLayerStopsBeforeTheRules() {
     QFETCH(QString, fields);
@@ -141,17 +144,16 @@ class CoilsCoreTest : public QObject {
     QTest::addColumn<int>("marker");
     QTest::addColumn<QList<Solver::Step>>("steps");
     // W^2 is beyond the double range, L with it.
-    QTest::newRow("overflow") << "1E200 10 1 10 0" << Error::Overflow << 5 << QList<Solver::Step>{};
+    Row("overflow", "1E200 10 1 10 0", Error::Overflow, 5, QList<Solver::Step>{});
     // T1 = 0.01 W^2 / L underflows to zero when stored, and the diameter divides by it.
-    QTest::newRow("T1 underflows") << "1E-200 0 1 10 1" << Error::DivisionByZero << 2 << QList<Solver::Step>{};
+    Row("T1 underflows", "1E-200 0 1 10 1", Error::DivisionByZero, 2, QList<Solver::Step>{});
     // A negative J left from an earlier answer makes T2 negative: the root is invalid.
-    QTest::newRow("negative T2") << "10 _ 1 -4,939 1" << Error::InvalidOperation << 2
-                                 << QList<Solver::Step>{{Kind::Zero, 2}};
+    Row("negative T2", "10 _ 1 -4,939 1", Error::InvalidOperation, 2, QList<Solver::Step>{{Kind::Zero, 2}});
     // A negative former diameter left from an earlier answer that cancels the wire: J / 0 in the
     // rule, after its label was put back to normal.
-    QTest::newRow("D = 0 in the rule") << "10 -5 5 10 1" << Error::DivisionByZero << 0
-                                       << QList<Solver::Step>{{Kind::Rule, SingleLayerCoil::kProportionRule, 1}};
-    QTest::newRow("no number") << "10 1,5x 1 10 0" << Error::NotANumberText << 0 << QList<Solver::Step>{};
+    Row("D = 0 in the rule", "10 -5 5 10 1", Error::DivisionByZero, 0,
+        QList<Solver::Step>{{Kind::Rule, SingleLayerCoil::kProportionRule, 1}});
+    Row("no number", "10 1,5x 1 10 0", Error::NotANumberText, 0, QList<Solver::Step>{});
   }
   void singleLayerErrorsKeepWhatWasWritten() {
     QFETCH(QString, fields);
@@ -172,21 +174,21 @@ class CoilsCoreTest : public QObject {
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("fields");
     QTest::addColumn<QString>("result");
-    QTest::newRow("L") << 1 << "100 30 10 20" << "94,1176470588235";
-    QTest::newRow("L, larger") << 1 << "250 40 20 30" << "978,260869565217";
-    QTest::newRow("L, fractions") << 1 << "37 12,5 6 8" << "7,08567485822306";
+    Row("L", 1, "100 30 10 20", "94,1176470588235");
+    Row("L, larger", 1, "250 40 20 30", "978,260869565217");
+    Row("L, fractions", 1, "37 12,5 6 8", "7,08567485822306");
     // The mean diameter D and the form factor k are held as doubles between the steps, which shows
     // in the last digit: exactly 85,631864983001457... and 10,582786218211648...
-    QTest::newRow("L, D a double") << 1 << "65 19,8 12,5 2" << "85,6318649830014";
-    QTest::newRow("L, k a double") << 1 << "27 44 19,1 36,6" << "10,5827862182117";
+    Row("L, D a double", 1, "65 19,8 12,5 2", "85,6318649830014");
+    Row("L, k a double", 1, "27 44 19,1 36,6", "10,5827862182117");
     // Dв above Dн: k = 17/24 is still positive.
-    QTest::newRow("L, inner above outer") << 1 << "50 10 20 10" << "52,9411764705882";
+    Row("L, inner above outer", 1, "50 10 20 10", "52,9411764705882");
     // Dв above Dн: k = -0.4, the inductance negative and shown so.
-    QTest::newRow("negative L") << 1 << "10 1 9 1" << "-1,25";
-    QTest::newRow("W") << 2 << "50 30 10 20" << "72,8868986855663";
-    QTest::newRow("W, larger") << 2 << "1000 60 25 40" << "214,120879096486";
-    QTest::newRow("W, fractions") << 2 << "1 12,5 6 8" << "13,899882022296";
-    QTest::newRow("W, inner above outer") << 2 << "3 10 20 10" << "11,9023807142381";
+    Row("negative L", 1, "10 1 9 1", "-1,25");
+    Row("W", 2, "50 30 10 20", "72,8868986855663");
+    Row("W, larger", 2, "1000 60 25 40", "214,120879096486");
+    Row("W, fractions", 2, "1 12,5 6 8", "13,899882022296");
+    Row("W, inner above outer", 2, "3 10 20 10", "11,9023807142381");
   }
   void multiLayerComputes() {
     QFETCH(int, mode);
@@ -217,11 +219,11 @@ class CoilsCoreTest : public QObject {
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("fields");
     QTest::addColumn<int>("input");
-    QTest::newRow("no Dн, field 1 no number") << 1 << "x 0 10 20" << 2;
-    QTest::newRow("no Dв") << 1 << "100 30 0 20" << 3;
-    QTest::newRow("no J, field 1 blank") << 2 << "_ 30 10 0" << 4;
-    QTest::newRow("no W") << 1 << "0 30 10 20" << 1;
-    QTest::newRow("no L") << 2 << "0 30 10 20" << 1;
+    Row("no Dн, field 1 no number", 1, "x 0 10 20", 2);
+    Row("no Dв", 1, "100 30 0 20", 3);
+    Row("no J, field 1 blank", 2, "_ 30 10 0", 4);
+    Row("no W", 1, "0 30 10 20", 1);
+    Row("no L", 2, "0 30 10 20", 1);
   }
   void multiLayerStops() {
     QFETCH(int, mode);
@@ -242,15 +244,12 @@ class CoilsCoreTest : public QObject {
     QTest::addColumn<QString>("fields");
     QTest::addColumn<Checked::ErrorKind>("kind");
     QTest::addColumn<QString>("message");
-    QTest::newRow("blank field 1") << 1 << "_ 30 10 20" << Error::NotANumberText
-                                   << "'' is not a valid floating point value.";
-    QTest::newRow("blank Dн, no mode") << 0 << "0 _ 10 20" << Error::NotANumberText
-                                       << "'' is not a valid floating point value.";
+    Row("blank field 1", 1, "_ 30 10 20", Error::NotANumberText, "'' is not a valid floating point value.");
+    Row("blank Dн, no mode", 0, "0 _ 10 20", Error::NotANumberText, "'' is not a valid floating point value.");
     // t = -3, D = 4: k = 0.5625 - 0.9375 + 0.375 = 0.
-    QTest::newRow("zero form factor") << 1 << "1 1 7 2" << Error::DivisionByZero << "Floating point division by zero.";
-    QTest::newRow("negative form factor") << 2 << "1 1 9 1" << Error::InvalidOperation
-                                          << "Invalid floating point operation.";
-    QTest::newRow("overflow") << 1 << "1E200 30 10 20" << Error::Overflow << "Floating point overflow.";
+    Row("zero form factor", 1, "1 1 7 2", Error::DivisionByZero, "Floating point division by zero.");
+    Row("negative form factor", 2, "1 1 9 1", Error::InvalidOperation, "Invalid floating point operation.");
+    Row("overflow", 1, "1E200 30 10 20", Error::Overflow, "Floating point overflow.");
   }
   void multiLayerErrors() {
     QFETCH(int, mode);
@@ -290,26 +289,25 @@ class CoilsCoreTest : public QObject {
     QTest::addColumn<int>("solved");
     QTest::addColumn<QString>("result");
     QTest::addColumn<double>("g");  // the kept ratio (Dн + Dв) / (Dн - Dв); 0 when no diameter is sought
-    QTest::newRow("L") << "10 2000 20 10 5 0" << 6 << "133,333333333333" << 0.0;
-    QTest::newRow("L, fractions") << "7,5 600 31,5 19 12,7 _" << 6 << "42,4381188118812" << 0.0;
-    QTest::newRow("L, small") << "3 1 2 1 1 0" << 6 << "0,0012" << 0.0;
+    Row("L", "10 2000 20 10 5 0", 6, "133,333333333333", 0.0);
+    Row("L, fractions", "7,5 600 31,5 19 12,7 _", 6, "42,4381188118812", 0.0);
+    Row("L, small", "3 1 2 1 1 0", 6, "0,0012", 0.0);
     // Exactly 4,619098674521354...: S and Δ are held as doubles; kept in extended precision they
     // would round up the last digit.
-    QTest::newRow("L, S and Δ doubles") << "19 12 43 24,9 10 0" << 6 << "4,61909867452135" << 0.0;
-    QTest::newRow("W") << "0 2000 20 10 5 100" << 1 << "8,66025403784439" << 0.0;
-    QTest::newRow("M") << "10 0 20 10 5 100" << 2 << "1500" << 0.0;
-    QTest::newRow("Dн, the rule not tested") << "10 2000 0 10 5 100" << 3 << "16,6666666666667" << 4.0;
+    Row("L, S and Δ doubles", "19 12 43 24,9 10 0", 6, "4,61909867452135", 0.0);
+    Row("W", "0 2000 20 10 5 100", 1, "8,66025403784439", 0.0);
+    Row("M", "10 0 20 10 5 100", 2, "1500", 0.0);
+    Row("Dн, the rule not tested", "10 2000 0 10 5 100", 3, "16,6666666666667", 4.0);
     // L typed back as 400/3 cut to fifteen digits: g lands just beside 3.
-    QTest::newRow("Dн, L of fifteen digits") << "10 2000 0 15 5 133,333333333333" << 3 << "29,9999999999999"
-                                             << 3.0000000000000075;
+    Row("Dн, L of fifteen digits", "10 2000 0 15 5 133,333333333333", 3, "29,9999999999999", 3.0000000000000075);
     // Exactly 15,87377162938554...: g is held as a double before the diameter is formed from it.
-    QTest::newRow("Dн, g a double") << "33,1 6 0 8,8 32,5 24,5" << 3 << "15,8737716293856" << 3.4880644897959185;
+    Row("Dн, g a double", "33,1 6 0 8,8 32,5 24,5", 3, "15,8737716293856", 3.4880644897959185);
     // g = 0.5: the ring cannot have this inductance; the negative diameter is shown as it is.
-    QTest::newRow("Dн negative") << "10 20 0 10 5 8" << 3 << "-30" << 0.5;
-    QTest::newRow("Dв") << "10 2000 20 0 5 100" << 4 << "12" << 4.0;
+    Row("Dн negative", "10 20 0 10 5 8", 3, "-30", 0.5);
+    Row("Dв", "10 2000 20 0 5 100", 4, "12", 4.0);
     // g = 1: no hole at all.
-    QTest::newRow("Dв zero") << "10 25 20 0 10 10" << 4 << "0" << 1.0;
-    QTest::newRow("H") << "10 2000 20 10 0 100" << 5 << "3,75" << 0.0;
+    Row("Dв zero", "10 25 20 0 10 10", 4, "0", 1.0);
+    Row("H", "10 2000 20 10 0 100", 5, "3,75", 0.0);
   }
   void ferriteSolvesTheFirstZeroField() {
     QFETCH(QString, fields);
@@ -338,9 +336,9 @@ class CoilsCoreTest : public QObject {
   // Dн not above Dв stops the answer at the rule; a Dн to be found gives no verdict.
   void ferriteRuleStopsTheAnswer_data() {
     QTest::addColumn<QString>("fields");
-    QTest::newRow("equal diameters") << "10 2000 10 10 5 0";
-    QTest::newRow("outer below inner") << "10 2000 10 12 5 0";
-    QTest::newRow("outer below inner, nothing zero") << "10 2000 10 12 5 1";
+    Row("equal diameters", "10 2000 10 10 5 0");
+    Row("outer below inner", "10 2000 10 12 5 0");
+    Row("outer below inner, nothing zero", "10 2000 10 12 5 1");
   }
   void ferriteRuleStopsTheAnswer() {
     QFETCH(QString, fields);
@@ -359,12 +357,12 @@ class CoilsCoreTest : public QObject {
     QTest::addColumn<QString>("fields");
     QTest::addColumn<int>("sought");
     QTest::addColumn<int>("input");
-    QTest::newRow("W and L") << "0 2000 20 10 5 0" << 1 << 6;
-    QTest::newRow("no hole and no height") << "10 2000 20 0 0 100" << 4 << 5;
-    QTest::newRow("M and L blank") << "10 _ 20 10 5 _" << 2 << 6;
+    Row("W and L", "0 2000 20 10 5 0", 1, 6);
+    Row("no hole and no height", "10 2000 20 0 0 100", 4, 5);
+    Row("M and L blank", "10 _ 20 10 5 _", 2, 6);
     // Positive, not only non-zero: a negative Dв left from an earlier answer.
-    QTest::newRow("L with a negative Dв") << "10 2000 20 -30 5 0" << 6 << 4;
-    QTest::newRow("all blank") << "_ _ _ _ _ _" << 1 << 2;
+    Row("L with a negative Dв", "10 2000 20 -30 5 0", 6, 4);
+    Row("all blank", "_ _ _ _ _ _", 1, 2);
   }
   void ferriteStopsAtTheFirstZeroField() {
     QFETCH(QString, fields);
@@ -384,9 +382,9 @@ class CoilsCoreTest : public QObject {
     QTest::addColumn<Checked::ErrorKind>("kind");
     QTest::addColumn<int>("marker");
     // g = 100 * 25 * 10 / (2500 * 10) = 1: Dн = 2 Dв / 0.
-    QTest::newRow("g = 1") << "10 25 0 5 10 10" << Error::DivisionByZero << 3;
-    QTest::newRow("overflow") << "1E200 2000 20 10 5 0" << Error::Overflow << 6;
-    QTest::newRow("no number") << "10 2000 20 10 5 x" << Error::NotANumberText << 0;
+    Row("g = 1", "10 25 0 5 10 10", Error::DivisionByZero, 3);
+    Row("overflow", "1E200 2000 20 10 5 0", Error::Overflow, 6);
+    Row("no number", "10 2000 20 10 5 x", Error::NotANumberText, 0);
   }
   void ferriteErrors() {
     QFETCH(QString, fields);
@@ -406,12 +404,12 @@ class CoilsCoreTest : public QObject {
     QTest::addColumn<QString>("fields");
     QTest::addColumn<QString>("result");
     QTest::addColumn<int>("ruleKept");  // -1: no verdict
-    QTest::newRow("r = 2") << "10 10 30 5" << "2,57173727550683" << 1;
-    QTest::newRow("r = 2, larger") << "12 8 26 4" << "2,96219925807555" << 1;
-    QTest::newRow("r = 3, fractions") << "3 1,5 12,5 0,5" << "0,145164099411294" << 1;
-    QTest::newRow("r = 4, still computed") << "10 20 30 5" << "3,85400404032536" << 0;
-    QTest::newRow("r = 8, negative") << "25 40 60 5" << "-23,8849440231801" << 0;
-    QTest::newRow("r = 3.5, no verdict") << "7 7 7,5 2" << "0,629854166789105" << -1;
+    Row("r = 2", "10 10 30 5", "2,57173727550683", 1);
+    Row("r = 2, larger", "12 8 26 4", "2,96219925807555", 1);
+    Row("r = 3, fractions", "3 1,5 12,5 0,5", "0,145164099411294", 1);
+    Row("r = 4, still computed", "10 20 30 5", "3,85400404032536", 0);
+    Row("r = 8, negative", "25 40 60 5", "-23,8849440231801", 0);
+    Row("r = 3.5, no verdict", "7 7 7,5 2", "0,629854166789105", -1);
   }
   void spiralComputes() {
     QFETCH(QString, fields);
@@ -428,11 +426,11 @@ class CoilsCoreTest : public QObject {
   void spiralStops_data() {
     QTest::addColumn<QString>("fields");
     QTest::addColumn<int>("input");
-    QTest::newRow("no b") << "10 20 30 0" << 4;
-    QTest::newRow("no W, r = 2") << "0 10 30 5" << 1;
-    QTest::newRow("no Dв") << "10 0 30 5" << 2;
-    QTest::newRow("no Dн") << "10 20 0 5" << 3;
-    QTest::newRow("all blank") << "_ _ _ _" << 4;
+    Row("no b", "10 20 30 0", 4);
+    Row("no W, r = 2", "0 10 30 5", 1);
+    Row("no Dв", "10 0 30 5", 2);
+    Row("no Dн", "10 20 0 5", 3);
+    Row("all blank", "_ _ _ _", 4);
   }
   void spiralStops() {
     QFETCH(QString, fields);
@@ -448,10 +446,10 @@ class CoilsCoreTest : public QObject {
   void spiralErrors_data() {
     QTest::addColumn<QString>("fields");
     QTest::addColumn<int>("ruleKept");
-    QTest::newRow("inductance overflows, r = 2") << "1E200 10 30 5" << 1;
-    QTest::newRow("ratio overflows") << "10 1E300 30 1E-300" << -1;
+    Row("inductance overflows, r = 2", "1E200 10 30 5", 1);
+    Row("ratio overflows", "10 1E300 30 1E-300", -1);
     // All four are read before any is tested: zero turns do not spare the error.
-    QTest::newRow("typed value too large, no turns") << "0 10 1E310 5" << -1;
+    Row("typed value too large, no turns", "0 10 1E310 5", -1);
   }
   void spiralErrors() {
     QFETCH(QString, fields);
@@ -470,28 +468,28 @@ class CoilsCoreTest : public QObject {
     QTest::addColumn<QString>("fields");
     QTest::addColumn<int>("solved");
     QTest::addColumn<QString>("result");
-    QTest::newRow("L") << "100 1 0" << 3 << "0,0998292909421596";
-    QTest::newRow("L, blank") << "1000 1 _" << 3 << "1,45880992802041";
-    QTest::newRow("L of a short wire") << "2 1 0" << 3 << "0,000431776616671934";
-    QTest::newRow("L of a thick wire") << "10 3,6 0" << 3 << "0,00281589121730374";
+    Row("L", "100 1 0", 3, "0,0998292909421596");
+    Row("L, blank", "1000 1 _", 3, "1,45880992802041");
+    Row("L of a short wire", "2 1 0", 3, "0,000431776616671934");
+    Row("L of a thick wire", "10 3,6 0", 3, "0,00281589121730374");
     // Shorter than e * D / 4: negative in this model, shown with its sign.
-    QTest::newRow("L negative") << "2 10 0" << 3 << "-0,000489257420525684";
+    Row("L negative", "2 10 0", 3, "-0,000489257420525684");
     // Close to J = e * D / 4 the stored 0.675 (0.67500000000000004) shows in the last digit.
-    QTest::newRow("L negative next to e * D / 4") << "0,675 1 0" << 3 << "-9,11010643611734E-7";
-    QTest::newRow("J") << "0 1 0,1" << 1 << "100,142443284139";
-    QTest::newRow("J, blank") << "_ 1 0,1" << 1 << "100,142443284139";
-    QTest::newRow("J back from L") << "0 1 0,0998292909421596" << 1 << "100";
-    QTest::newRow("J just above e * D / 4") << "0 1 0,000001" << 1 << "0,684552241380127";
-    QTest::newRow("J of a thin wire") << "0 0,5 1" << 1 << "660,313849366198";
-    QTest::newRow("J of a long wire") << "0 2 1000" << 1 << "397281,1163751";
-    QTest::newRow("J near the top of the range") << "0 1 3E300" << 1 << "2,16065222058383E301";
-    QTest::newRow("D") << "100 0 0,1" << 2 << "0,991500870666543";
-    QTest::newRow("D back from L") << "100 0 0,0998292909421596" << 2 << "1";
-    QTest::newRow("D of a long wire") << "1000 0 1" << 2 << "9,91500870666543";
+    Row("L negative next to e * D / 4", "0,675 1 0", 3, "-9,11010643611734E-7");
+    Row("J", "0 1 0,1", 1, "100,142443284139");
+    Row("J, blank", "_ 1 0,1", 1, "100,142443284139");
+    Row("J back from L", "0 1 0,0998292909421596", 1, "100");
+    Row("J just above e * D / 4", "0 1 0,000001", 1, "0,684552241380127");
+    Row("J of a thin wire", "0 0,5 1", 1, "660,313849366198");
+    Row("J of a long wire", "0 2 1000", 1, "397281,1163751");
+    Row("J near the top of the range", "0 1 3E300", 1, "2,16065222058383E301");
+    Row("D", "100 0 0,1", 2, "0,991500870666543");
+    Row("D back from L", "100 0 0,0998292909421596", 2, "1");
+    Row("D of a long wire", "1000 0 1", 2, "9,91500870666543");
     // Worked in doubles the exponential would give 2,85723250786157.
-    QTest::newRow("D in extended") << "121 0 0,1" << 2 << "2,85723250786156";
+    Row("D in extended", "121 0 0,1", 2, "2,85723250786156");
     // 4 e^-5001 is below the range of a double: an underflow, no error.
-    QTest::newRow("D underflows") << "1 0 1" << 2 << "0";
+    Row("D underflows", "1 0 1", 2, "0");
   }
   void wireSolvesTheZeroField() {
     QFETCH(QString, fields);
@@ -520,10 +518,10 @@ class CoilsCoreTest : public QObject {
     QTest::addColumn<QString>("fields");
     QTest::addColumn<int>("sought");
     QTest::addColumn<int>("input");
-    QTest::newRow("J and D") << "0 0 1" << 1 << 2;
-    QTest::newRow("J and L") << "0 1 0" << 1 << 3;
-    QTest::newRow("D and L") << "100 0 0" << 2 << 3;
-    QTest::newRow("all blank") << "_ _ _" << 1 << 3;
+    Row("J and D", "0 0 1", 1, 2);
+    Row("J and L", "0 1 0", 1, 3);
+    Row("D and L", "100 0 0", 2, 3);
+    Row("all blank", "_ _ _", 1, 3);
   }
   void wireStops() {
     QFETCH(QString, fields);
@@ -544,9 +542,9 @@ class CoilsCoreTest : public QObject {
     QTest::addColumn<Checked::ErrorKind>("kind");
     QTest::addColumn<int>("marker");
     // J = 7,03E308.
-    QTest::newRow("J beyond a double") << "0 1 1E308" << Error::Overflow << 1;
-    QTest::newRow("typed L beyond a double, two zeros") << "0 0 1E310" << Error::Overflow << 0;
-    QTest::newRow("no number") << "1x 1 0" << Error::NotANumberText << 0;
+    Row("J beyond a double", "0 1 1E308", Error::Overflow, 1);
+    Row("typed L beyond a double, two zeros", "0 0 1E310", Error::Overflow, 0);
+    Row("no number", "1x 1 0", Error::NotANumberText, 0);
   }
   void wireErrors() {
     QFETCH(QString, fields);

@@ -7,6 +7,9 @@
 #include "core/DroppingResistor.h"
 #include "core/OhmsLaw.h"
 #include "core/ParallelResistors.h"
+#include "support/DataRow.h"
+
+using TestSupport::Row;
 
 using namespace CoreSupport;
 using Kind = Solver::Step::Kind;
@@ -19,11 +22,11 @@ QList<int> Markers(const OhmsLaw& ohm) { return {ohm.state.SolvedField, ohm.stat
 QStringList StepNames(const Solver::Outcome& outcome) {
   QStringList names;
   for (const Solver::Step& step : outcome.steps) {
-    const char* kind = step.kind == Kind::Zero     ? "Zero"
-                       : step.kind == Kind::Result ? "Result"
-                       : step.kind == Kind::Value  ? "Value"
-                       : step.kind == Kind::Yellow ? "Yellow"
-                                                   : "Rule";
+    const char* kind = step.kind == Kind::Zero   ? "Zero"
+                     : step.kind == Kind::Result ? "Result"
+                     : step.kind == Kind::Value  ? "Value"
+                     : step.kind == Kind::Yellow ? "Yellow"
+                                                 : "Rule";
     names << QString("%1 %2").arg(kind).arg(step.target);
   }
   return names;
@@ -42,18 +45,17 @@ class ResistanceCoreTest : public QObject {
     QTest::addColumn<QList<int>>("pair");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
-    QTest::newRow("V, W from I, R") << "0 0,3 47 0" << QList<int>{1, 4} << "14,1" << "4,23";
-    QTest::newRow("V, R from I, W") << "0 0,7 0 5" << QList<int>{1, 3} << "7,14285714285714" << "10,2040816326531";
-    QTest::newRow("V, R from 0,3 A") << "0 0,3 0 1,5" << QList<int>{1, 3} << "5" << "16,6666666666667";
-    QTest::newRow("V, I from R, W") << "0 0 470 0,25" << QList<int>{1, 2} << "10,8397416943394"
-                                    << "0,0230632802007221";
-    QTest::newRow("V, I as roots") << "0 0 3 2" << QList<int>{1, 2} << "2,44948974278318" << "0,816496580927726";
-    QTest::newRow("I, W from V, R") << "9 0 330 0" << QList<int>{2, 4} << "0,0272727272727273" << "0,245454545454545";
-    QTest::newRow("I, W from 230 V") << "230 0 47 0" << QList<int>{2, 4} << "4,8936170212766" << "1125,53191489362";
-    QTest::newRow("I, R from V, W") << "230 0 0 2000" << QList<int>{2, 3} << "8,69565217391304" << "26,45";
-    QTest::newRow("I, R from 60 W") << "230 0 0 60" << QList<int>{2, 3} << "0,260869565217391" << "881,666666666667";
-    QTest::newRow("R, W from V, I") << "3,3 0,02 _ _" << QList<int>{3, 4} << "165" << "0,066";
-    QTest::newRow("R, W from 0,3 A") << "5 0,3 0 0" << QList<int>{3, 4} << "16,6666666666667" << "1,5";
+    Row("V, W from I, R", "0 0,3 47 0", QList<int>{1, 4}, "14,1", "4,23");
+    Row("V, R from I, W", "0 0,7 0 5", QList<int>{1, 3}, "7,14285714285714", "10,2040816326531");
+    Row("V, R from 0,3 A", "0 0,3 0 1,5", QList<int>{1, 3}, "5", "16,6666666666667");
+    Row("V, I from R, W", "0 0 470 0,25", QList<int>{1, 2}, "10,8397416943394", "0,0230632802007221");
+    Row("V, I as roots", "0 0 3 2", QList<int>{1, 2}, "2,44948974278318", "0,816496580927726");
+    Row("I, W from V, R", "9 0 330 0", QList<int>{2, 4}, "0,0272727272727273", "0,245454545454545");
+    Row("I, W from 230 V", "230 0 47 0", QList<int>{2, 4}, "4,8936170212766", "1125,53191489362");
+    Row("I, R from V, W", "230 0 0 2000", QList<int>{2, 3}, "8,69565217391304", "26,45");
+    Row("I, R from 60 W", "230 0 0 60", QList<int>{2, 3}, "0,260869565217391", "881,666666666667");
+    Row("R, W from V, I", "3,3 0,02 _ _", QList<int>{3, 4}, "165", "0,066");
+    Row("R, W from 0,3 A", "5 0,3 0 0", QList<int>{3, 4}, "16,6666666666667", "1,5");
   }
   void ohmsLawSolvesThePair() {
     QFETCH(QString, fields);
@@ -78,23 +80,23 @@ class ResistanceCoreTest : public QObject {
     QTest::addColumn<QList<int>>("pair");  // solved when every typed value is positive
     QTest::addColumn<int>("sought");       // the first field of the pair tried; 0: none is
     QTest::addColumn<int>("input");        // typed all positive: the zero known it stops at
-    QTest::newRow("none") << "" << QList<int>{} << 0 << 0;
-    QTest::newRow("V") << "V" << QList<int>{} << 0 << 0;
-    QTest::newRow("I") << "I" << QList<int>{} << 0 << 0;
-    QTest::newRow("R") << "R" << QList<int>{} << 0 << 0;
-    QTest::newRow("W") << "W" << QList<int>{} << 0 << 0;
-    QTest::newRow("V I") << "V I" << QList<int>{1, 2} << 1 << 0;
-    QTest::newRow("V R") << "V R" << QList<int>{1, 3} << 1 << 0;
-    QTest::newRow("V W") << "V W" << QList<int>{1, 4} << 1 << 0;
-    QTest::newRow("I R") << "I R" << QList<int>{2, 3} << 2 << 0;
-    QTest::newRow("I W") << "I W" << QList<int>{2, 4} << 2 << 0;
-    QTest::newRow("R W") << "R W" << QList<int>{3, 4} << 3 << 0;
+    Row("none", "", QList<int>{}, 0, 0);
+    Row("V", "V", QList<int>{}, 0, 0);
+    Row("I", "I", QList<int>{}, 0, 0);
+    Row("R", "R", QList<int>{}, 0, 0);
+    Row("W", "W", QList<int>{}, 0, 0);
+    Row("V I", "V I", QList<int>{1, 2}, 1, 0);
+    Row("V R", "V R", QList<int>{1, 3}, 1, 0);
+    Row("V W", "V W", QList<int>{1, 4}, 1, 0);
+    Row("I R", "I R", QList<int>{2, 3}, 2, 0);
+    Row("I W", "I W", QList<int>{2, 4}, 2, 0);
+    Row("R W", "R W", QList<int>{3, 4}, 3, 0);
     // Three or four zeros: the first pair of zeros decides, and one of its knowns is zero.
-    QTest::newRow("V I R: V&R needs W, I") << "V I R" << QList<int>{} << 1 << 2;
-    QTest::newRow("V I W: V&W needs I, R") << "V I W" << QList<int>{} << 1 << 2;
-    QTest::newRow("V R W: V&W needs I, R") << "V R W" << QList<int>{} << 1 << 3;
-    QTest::newRow("I R W: I&W needs V, R") << "I R W" << QList<int>{} << 2 << 3;
-    QTest::newRow("all: V&W needs I, R") << "V I R W" << QList<int>{} << 1 << 2;
+    Row("V I R: V&R needs W, I", "V I R", QList<int>{}, 1, 2);
+    Row("V I W: V&W needs I, R", "V I W", QList<int>{}, 1, 2);
+    Row("V R W: V&W needs I, R", "V R W", QList<int>{}, 1, 3);
+    Row("I R W: I&W needs V, R", "I R W", QList<int>{}, 2, 3);
+    Row("all: V&W needs I, R", "V I R W", QList<int>{}, 1, 2);
   }
   void ohmsLawChoosesThePairByItsZeros() {
     QFETCH(QString, zeros);
@@ -166,17 +168,17 @@ class ResistanceCoreTest : public QObject {
     QTest::addColumn<QString>("units");
     QTest::addColumn<int>("solved");
     QTest::addColumn<QString>("result");
-    QTest::newRow("R of 10k and 15k in ohms") << "10 15 0" << u"кОм кОм Ом"_qs << 3 << "6000";
-    QTest::newRow("R of 1k and 1k in ohms") << "1 1 0" << u"кОм кОм Ом"_qs << 3 << "500";
-    QTest::newRow("R of 1M and 1M in kiloohms") << "1 1 0" << u"мОм мОм кОм"_qs << 3 << "500";
-    QTest::newRow("R of 1M and 1 Ohm") << "1 1 0" << u"мОм Ом Ом"_qs << 3 << "0,999999000001";
-    QTest::newRow("R of 4,7k and 2,2k") << "4,7 2,2 0" << u"кОм кОм кОм"_qs << 3 << "1,49855072463768";
-    QTest::newRow("R below 1E-4 megaohm") << "0,1 0,2 0" << u"Ом Ом мОм"_qs << 3 << "6,66666666666667E-8";
-    QTest::newRow("R1 from 2k and 500 Ohm") << "0 2 500" << u"Ом кОм Ом"_qs << 1 << "666,666666666667";
-    QTest::newRow("R1 in kiloohms") << "0 2 500" << u"кОм кОм Ом"_qs << 1 << "0,666666666666667";
-    QTest::newRow("R1 of 0,3 Ohm below 1 Ohm") << "0 1 0,3" << u"Ом Ом Ом"_qs << 1 << "0,428571428571429";
-    QTest::newRow("R2 from 3,3k and 1k") << "3,3 _ 1" << u"кОм кОм кОм"_qs << 2 << "1,43478260869565";
-    QTest::newRow("R2 from 1M and 330k") << "1 0 330" << u"мОм кОм кОм"_qs << 2 << "492,537313432836";
+    Row("R of 10k and 15k in ohms", "10 15 0", u"кОм кОм Ом"_qs, 3, "6000");
+    Row("R of 1k and 1k in ohms", "1 1 0", u"кОм кОм Ом"_qs, 3, "500");
+    Row("R of 1M and 1M in kiloohms", "1 1 0", u"мОм мОм кОм"_qs, 3, "500");
+    Row("R of 1M and 1 Ohm", "1 1 0", u"мОм Ом Ом"_qs, 3, "0,999999000001");
+    Row("R of 4,7k and 2,2k", "4,7 2,2 0", u"кОм кОм кОм"_qs, 3, "1,49855072463768");
+    Row("R below 1E-4 megaohm", "0,1 0,2 0", u"Ом Ом мОм"_qs, 3, "6,66666666666667E-8");
+    Row("R1 from 2k and 500 Ohm", "0 2 500", u"Ом кОм Ом"_qs, 1, "666,666666666667");
+    Row("R1 in kiloohms", "0 2 500", u"кОм кОм Ом"_qs, 1, "0,666666666666667");
+    Row("R1 of 0,3 Ohm below 1 Ohm", "0 1 0,3", u"Ом Ом Ом"_qs, 1, "0,428571428571429");
+    Row("R2 from 3,3k and 1k", "3,3 _ 1", u"кОм кОм кОм"_qs, 2, "1,43478260869565");
+    Row("R2 from 1M and 330k", "1 0 330", u"мОм кОм кОм"_qs, 2, "492,537313432836");
   }
   void parallelSolvesTheZeroField() {
     QFETCH(QString, fields);
@@ -199,15 +201,15 @@ class ResistanceCoreTest : public QObject {
     QTest::addColumn<QString>("units");
     QTest::addColumn<int>("sought");
     QTest::addColumn<int>("input");
-    QTest::newRow("R equal to R2 across units") << "0 0,1 100" << u"кОм кОм Ом"_qs << 1 << 0;
-    QTest::newRow("R of 0,1k equal to R2 of 100 Ohm") << "0 100 0,1" << u"кОм Ом кОм"_qs << 1 << 0;
-    QTest::newRow("R above R2") << "0 500 2" << u"кОм Ом кОм"_qs << 1 << 0;
-    QTest::newRow("R equal to R1") << "0,1 0 100" << u"кОм кОм Ом"_qs << 2 << 0;
-    QTest::newRow("R above R1") << "1 0 1,5" << u"кОм кОм кОм"_qs << 2 << 0;
-    QTest::newRow("R1 and R2 zero") << "0 _ 5" << u"кОм кОм кОм"_qs << 1 << 2;
-    QTest::newRow("all three zero") << "0 0 0" << u"кОм кОм кОм"_qs << 1 << 2;
-    QTest::newRow("R2 negative") << "0 -2 1" << u"кОм кОм кОм"_qs << 1 << 2;
-    QTest::newRow("R and R1 zero") << "0 2 0" << u"кОм кОм кОм"_qs << 1 << 3;
+    Row("R equal to R2 across units", "0 0,1 100", u"кОм кОм Ом"_qs, 1, 0);
+    Row("R of 0,1k equal to R2 of 100 Ohm", "0 100 0,1", u"кОм Ом кОм"_qs, 1, 0);
+    Row("R above R2", "0 500 2", u"кОм Ом кОм"_qs, 1, 0);
+    Row("R equal to R1", "0,1 0 100", u"кОм кОм Ом"_qs, 2, 0);
+    Row("R above R1", "1 0 1,5", u"кОм кОм кОм"_qs, 2, 0);
+    Row("R1 and R2 zero", "0 _ 5", u"кОм кОм кОм"_qs, 1, 2);
+    Row("all three zero", "0 0 0", u"кОм кОм кОм"_qs, 1, 2);
+    Row("R2 negative", "0 -2 1", u"кОм кОм кОм"_qs, 1, 2);
+    Row("R and R1 zero", "0 2 0", u"кОм кОм кОм"_qs, 1, 3);
   }
   void parallelStops() {
     QFETCH(QString, fields);
@@ -257,17 +259,17 @@ class ResistanceCoreTest : public QObject {
     QTest::addColumn<int>("solved");      // 0: all four typed
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("power");
-    QTest::newRow("Rд for 24 V to 12 V at 0,35 A") << "24 12 0,35 0" << 4 << "34,2857142857143" << "4,2";
-    QTest::newRow("Uвых") << "15 0 0,5 18" << 2 << "6" << "4,5";
-    QTest::newRow("Uвх") << "_ 3,3 0,02 100" << 1 << "5,3" << "0,04";
-    QTest::newRow("I") << "9 5 0 220" << 3 << "0,0181818181818182" << "0,0727272727272727";
-    QTest::newRow("all four typed: the power only") << "12 5 0,1 70" << 0 << "" << "0,7";
-    QTest::newRow("Rд with fifteen digits") << "10 1 0,7 0" << 4 << "12,8571428571429" << "6,3";
-    QTest::newRow("I below 1E-4") << "5,00001 5 0 100" << 3 << "9,99999999962142E-8" << "9,99999999924285E-13";
+    Row("Rд for 24 V to 12 V at 0,35 A", "24 12 0,35 0", 4, "34,2857142857143", "4,2");
+    Row("Uвых", "15 0 0,5 18", 2, "6", "4,5");
+    Row("Uвх", "_ 3,3 0,02 100", 1, "5,3", "0,04");
+    Row("I", "9 5 0 220", 3, "0,0181818181818182", "0,0727272727272727");
+    Row("all four typed: the power only", "12 5 0,1 70", 0, "", "0,7");
+    Row("Rд with fifteen digits", "10 1 0,7 0", 4, "12,8571428571429", "6,3");
+    Row("I below 1E-4", "5,00001 5 0 100", 3, "9,99999999962142E-8", "9,99999999924285E-13");
     // No range test: I x Rд above Uвх gives a negative output, equal voltages a zero I or Rд.
-    QTest::newRow("negative Uвых") << "12 0 1 20" << 2 << "-8" << "20";
-    QTest::newRow("equal voltages, I") << "5 5 0 10" << 3 << "0" << "0";
-    QTest::newRow("equal voltages, Rд") << "5 5 2 0" << 4 << "0" << "0";
+    Row("negative Uвых", "12 0 1 20", 2, "-8", "20");
+    Row("equal voltages, I", "5 5 0 10", 3, "0", "0");
+    Row("equal voltages, Rд", "5 5 2 0", 4, "0", "0");
   }
   void droppingSolvesTheZeroField() {
     QFETCH(QString, fields);
@@ -303,10 +305,10 @@ class ResistanceCoreTest : public QObject {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<int>("sought");
     QTest::addColumn<int>("input");
-    QTest::newRow("input below output") << "5 12 0,1 0" << QStringList{"Rule 1"} << 0 << 1;
-    QTest::newRow("I and Rд zero") << "15 12 0 0" << QStringList{"Rule 1"} << 3 << 4;
-    QTest::newRow("Uвх and Uвых zero") << "0 _ 0,1 70" << QStringList{"Zero 2", "Rule 1"} << 1 << 2;
-    QTest::newRow("Uвых negative") << "0 -5 0,1 70" << QStringList{"Rule 1"} << 1 << 2;
+    Row("input below output", "5 12 0,1 0", QStringList{"Rule 1"}, 0, 1);
+    Row("I and Rд zero", "15 12 0 0", QStringList{"Rule 1"}, 3, 4);
+    Row("Uвх and Uвых zero", "0 _ 0,1 70", QStringList{"Zero 2", "Rule 1"}, 1, 2);
+    Row("Uвых negative", "0 -5 0,1 70", QStringList{"Rule 1"}, 1, 2);
   }
   void droppingStops() {
     QFETCH(QString, fields);

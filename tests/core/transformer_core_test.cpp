@@ -5,6 +5,9 @@
 
 #include "core/CoreSupport.h"
 #include "core/MainsTransformer.h"
+#include "support/DataRow.h"
+
+using TestSupport::Row;
 
 using namespace CoreSupport;
 using Kind = Solver::Step::Kind;
@@ -29,24 +32,22 @@ class TransformerCoreTest : public QObject {
   // S = L T, n = 50 / S, P = U2 I2, I1 = P / U1, d = sqrt(I / 2.5), each stored as a double before the
   // next; worked out apart with mpmath, 15 digits.
   void answerGivesEveryResult_data() {
-    QTest::addColumn<QString>("fields");  // L T U1 U2 I2
+    QTest::addColumn<QString>("fields");       // L T U1 U2 I2
     QTest::addColumn<QStringList>("results");  // W1 W2 d1 d2 P
-    QTest::newRow("S = 5, 12 V at 1 A") << "2,5 2 220 12 1"
-                                        << QStringList{"2200", "120", "0,147709789175199", "0,632455532033676", "12"};
+    Row("S = 5, 12 V at 1 A", "2,5 2 220 12 1",
+        QStringList{"2200", "120", "0,147709789175199", "0,632455532033676", "12"});
     // The primary current follows U1: half the voltage, twice the current, d1 times sqrt(2).
-    QTest::newRow("S = 5, 12 V at 1 A from 110 V")
-        << "2,5 2 110 12 1" << QStringList{"1100", "120", "0,208893187146837", "0,632455532033676", "12"};
-    QTest::newRow("S = 3, the turns keep their fraction")
-        << "1,5 2 220 12 1" << QStringList{"3666,66666666667", "200", "0,147709789175199", "0,632455532033676", "12"};
-    QTest::newRow("S = 20, a whole diameter")
-        << "4 5 220 24 2,5" << QStringList{"550", "60", "0,330289129537908", "1", "60"};
-    QTest::newRow("S = 12, 9 V at 2 A from 230 V")
-        << "3 4 230 9 2" << QStringList{"958,333333333333", "37,5", "0,176930347385877", "0,894427190999916", "18"};
-    QTest::newRow("S = 3,96, 6,3 V at 0,3 A from 127 V")
-        << "1,8 2,2 127 6,3 0,3"
-        << QStringList{"1603,53535353535", "79,5454545454545", "0,077154104916795", "0,346410161513775", "1,89"};
-    QTest::newRow("S = 45, 36 V at 4 A from 380 V")
-        << "6 7,5 380 36 4" << QStringList{"422,222222222222", "40", "0,38933141071383", "1,26491106406735", "144"};
+    Row("S = 5, 12 V at 1 A from 110 V", "2,5 2 110 12 1",
+        QStringList{"1100", "120", "0,208893187146837", "0,632455532033676", "12"});
+    Row("S = 3, the turns keep their fraction", "1,5 2 220 12 1",
+        QStringList{"3666,66666666667", "200", "0,147709789175199", "0,632455532033676", "12"});
+    Row("S = 20, a whole diameter", "4 5 220 24 2,5", QStringList{"550", "60", "0,330289129537908", "1", "60"});
+    Row("S = 12, 9 V at 2 A from 230 V", "3 4 230 9 2",
+        QStringList{"958,333333333333", "37,5", "0,176930347385877", "0,894427190999916", "18"});
+    Row("S = 3,96, 6,3 V at 0,3 A from 127 V", "1,8 2,2 127 6,3 0,3",
+        QStringList{"1603,53535353535", "79,5454545454545", "0,077154104916795", "0,346410161513775", "1,89"});
+    Row("S = 45, 36 V at 4 A from 380 V", "6 7,5 380 36 4",
+        QStringList{"422,222222222222", "40", "0,38933141071383", "1,26491106406735", "144"});
   }
   void answerGivesEveryResult() {
     QFETCH(QString, fields);
@@ -68,11 +69,11 @@ class TransformerCoreTest : public QObject {
   void everyInputIsRequired_data() {
     QTest::addColumn<QString>("fields");
     QTest::addColumn<int>("input");
-    QTest::newRow("L zero") << "0 2 220 12 1" << int(M::kL);
-    QTest::newRow("T negative") << "2,5 -2 220 12 1" << int(M::kT);
-    QTest::newRow("U1 blank") << "2,5 2 _ 12 1" << int(M::kU1);
-    QTest::newRow("U2 zero, I2 negative") << "2,5 2 220 0 -1" << int(M::kU2);
-    QTest::newRow("I2 zero") << "2,5 2 220 12 0" << int(M::kI2);
+    Row("L zero", "0 2 220 12 1", int(M::kL));
+    Row("T negative", "2,5 -2 220 12 1", int(M::kT));
+    Row("U1 blank", "2,5 2 _ 12 1", int(M::kU1));
+    Row("U2 zero, I2 negative", "2,5 2 220 0 -1", int(M::kU2));
+    Row("I2 zero", "2,5 2 220 12 0", int(M::kI2));
   }
   void everyInputIsRequired() {
     QFETCH(QString, fields);
@@ -94,21 +95,21 @@ class TransformerCoreTest : public QObject {
     QTest::addColumn<double>("S");
     QTest::addColumn<double>("P");
     QTest::addColumn<double>("W1");
-    QTest::newRow("cross-section beyond a double") << "1E200 1E200 220 12 1" << Checked::ErrorKind::Overflow
-                                                   << "Floating point overflow." << 0.0 << 0.0 << 0.0;
+    Row("cross-section beyond a double", "1E200 1E200 220 12 1", Checked::ErrorKind::Overflow,
+        "Floating point overflow.", 0.0, 0.0, 0.0);
     // 1E-400 stores as 0: the turns per volt divide by it.
-    QTest::newRow("cross-section underflows") << "1E-200 1E-200 220 12 1" << Checked::ErrorKind::DivisionByZero
-                                              << "Floating point division by zero." << 0.0 << 12.0 << 0.0;
-    QTest::newRow("power beyond a double") << "2,5 2 220 1E200 1E200" << Checked::ErrorKind::Overflow
-                                           << "Floating point overflow." << 5.0 << 0.0 << 0.0;
+    Row("cross-section underflows", "1E-200 1E-200 220 12 1", Checked::ErrorKind::DivisionByZero,
+        "Floating point division by zero.", 0.0, 12.0, 0.0);
+    Row("power beyond a double", "2,5 2 220 1E200 1E200", Checked::ErrorKind::Overflow, "Floating point overflow.", 5.0,
+        0.0, 0.0);
     // 1E-320 is a denormal double; 50 divided by it is not a double.
-    QTest::newRow("turns per volt beyond a double") << "1E-160 1E-160 220 12 1" << Checked::ErrorKind::Overflow
-                                                    << "Floating point overflow." << 1e-320 << 12.0 << 0.0;
+    Row("turns per volt beyond a double", "1E-160 1E-160 220 12 1", Checked::ErrorKind::Overflow,
+        "Floating point overflow.", 1e-320, 12.0, 0.0);
     // 5E21 turns per volt: 1,1E24 primary turns are stored, the secondary ones are beyond a double.
-    QTest::newRow("secondary turns beyond a double") << "1E-10 1E-10 220 1E300 1E-300" << Checked::ErrorKind::Overflow
-                                                     << "Floating point overflow." << 1e-20 << 1.0 << 1.1e24;
-    QTest::newRow("not a number") << "2,5 2 220 12 1x" << Checked::ErrorKind::NotANumberText
-                                  << "'1x' is not a valid floating point value." << 0.0 << 0.0 << 0.0;
+    Row("secondary turns beyond a double", "1E-10 1E-10 220 1E300 1E-300", Checked::ErrorKind::Overflow,
+        "Floating point overflow.", 1e-20, 1.0, 1.1e24);
+    Row("not a number", "2,5 2 220 12 1x", Checked::ErrorKind::NotANumberText,
+        "'1x' is not a valid floating point value.", 0.0, 0.0, 0.0);
   }
   void errorsWriteNoResult() {
     QFETCH(QString, fields);

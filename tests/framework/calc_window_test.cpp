@@ -22,6 +22,7 @@
 #include "framework/Colours.h"
 #include "framework/NumberInput.h"
 #include "support/CaretKeystrokes.h"
+#include "support/DataRow.h"
 #include "support/TestSupport.h"
 
 using namespace TestSupport;
@@ -163,12 +164,12 @@ class CalcWindowTest : public QObject {
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<int>("solved");
-    QTest::newRow("third field") << QStringList{"3", "1", "0"} << "мм" << QStringList{"3", "1", "0,5"} << 3;
-    QTest::newRow("second field") << QStringList{"3", "0", "0,5"} << "мм" << QStringList{"3", "1", "0,5"} << 2;
-    QTest::newRow("blank is sought") << QStringList{"", "1", "0,5"} << "мм" << QStringList{"3", "1", "0,5"} << 1;
-    QTest::newRow("unit multiplier") << QStringList{"3", "1", ""} << "м" << QStringList{"3", "1", "500"} << 3;
-    QTest::newRow("two zero fields") << QStringList{"4", "", ""} << "мм" << QStringList{"4", "0", "0"} << 0;
-    QTest::newRow("no zero field") << QStringList{"3", "1", "2"} << "мм" << QStringList{"3", "1", "2"} << 0;
+    Row("third field", QStringList{"3", "1", "0"}, "мм", QStringList{"3", "1", "0,5"}, 3);
+    Row("second field", QStringList{"3", "0", "0,5"}, "мм", QStringList{"3", "1", "0,5"}, 2);
+    Row("blank is sought", QStringList{"", "1", "0,5"}, "мм", QStringList{"3", "1", "0,5"}, 1);
+    Row("unit multiplier", QStringList{"3", "1", ""}, "м", QStringList{"3", "1", "500"}, 3);
+    Row("two zero fields", QStringList{"4", "", ""}, "мм", QStringList{"4", "0", "0"}, 0);
+    Row("no zero field", QStringList{"3", "1", "2"}, "мм", QStringList{"3", "1", "2"}, 0);
   }
 
   void answer() {
@@ -207,27 +208,27 @@ class CalcWindowTest : public QObject {
   void pastes_data() {
     QTest::addColumn<QChar>("separator");
     QTest::addColumn<QString>("before");
-    QTest::addColumn<int>("start");     // the selection when pasting
+    QTest::addColumn<int>("start");  // the selection when pasting
     QTest::addColumn<int>("selected");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("shown");
     const QChar comma(u','), point(u'.');
-    QTest::newRow("into an empty field") << comma << "" << 0 << 0 << "1,59E-36" << "1,59E-36";
-    QTest::newRow("point result, comma in use") << comma << "" << 0 << 0 << "1.59E-36" << "1,59E-36";
-    QTest::newRow("comma result, point in use") << point << "" << 0 << 0 << "2,5281E-7" << "2.5281E-7";
-    QTest::newRow("over the whole text") << comma << "123" << 0 << 3 << "1E15" << "1E15";
-    QTest::newRow("minus in front dropped") << comma << "0" << 0 << 1 << "-2,5E20" << "2,5E20";
-    QTest::newRow("fifteen digits") << comma << "" << 0 << 0 << "1,23456789012345E15" << "1,23456789012345E15";
-    QTest::newRow("sixteen digits filtered") << comma << "" << 0 << 0 << "1,234567890123456E15" << "1,23456789012345615";
-    QTest::newRow("two separators filtered") << comma << "" << 0 << 0 << "1,2.5E3" << "1,253";
-    QTest::newRow("separator without digits after it") << comma << "" << 0 << 0 << "1,E3" << "1,3";
-    QTest::newRow("plus in the exponent filtered") << comma << "" << 0 << 0 << "1E+5" << "15";
-    QTest::newRow("small e filtered") << comma << "" << 0 << 0 << "1e5" << "15";
-    QTest::newRow("exponent without digits") << comma << "" << 0 << 0 << "1E-" << "1";
-    QTest::newRow("blank after it filtered") << comma << "" << 0 << 0 << "1E5 " << "15";
-    QTest::newRow("plain number filtered") << comma << "" << 0 << 0 << "0012.5" << "12,5";
-    QTest::newRow("after the text") << comma << "12" << 2 << 0 << "1E5" << "1215";
-    QTest::newRow("over part of the text") << comma << "123" << 1 << 1 << "1E5" << "1153";
+    Row("into an empty field", comma, "", 0, 0, "1,59E-36", "1,59E-36");
+    Row("point result, comma in use", comma, "", 0, 0, "1.59E-36", "1,59E-36");
+    Row("comma result, point in use", point, "", 0, 0, "2,5281E-7", "2.5281E-7");
+    Row("over the whole text", comma, "123", 0, 3, "1E15", "1E15");
+    Row("minus in front dropped", comma, "0", 0, 1, "-2,5E20", "2,5E20");
+    Row("fifteen digits", comma, "", 0, 0, "1,23456789012345E15", "1,23456789012345E15");
+    Row("sixteen digits filtered", comma, "", 0, 0, "1,234567890123456E15", "1,23456789012345615");
+    Row("two separators filtered", comma, "", 0, 0, "1,2.5E3", "1,253");
+    Row("separator without digits after it", comma, "", 0, 0, "1,E3", "1,3");
+    Row("plus in the exponent filtered", comma, "", 0, 0, "1E+5", "15");
+    Row("small e filtered", comma, "", 0, 0, "1e5", "15");
+    Row("exponent without digits", comma, "", 0, 0, "1E-", "1");
+    Row("blank after it filtered", comma, "", 0, 0, "1E5 ", "15");
+    Row("plain number filtered", comma, "", 0, 0, "0012.5", "12,5");
+    Row("after the text", comma, "12", 2, 0, "1E5", "1215");
+    Row("over part of the text", comma, "123", 1, 1, "1E5", "1153");
   }
 
   void pastes() {
@@ -286,8 +287,8 @@ class CalcWindowTest : public QObject {
 
   void clicks_data() {
     QTest::addColumn<bool>("autoErase");
-    QTest::newRow("auto-erase off") << false;
-    QTest::newRow("auto-erase on") << true;
+    Row("auto-erase off", false);
+    Row("auto-erase on", true);
   }
 
   void clicks() {
@@ -357,14 +358,11 @@ class CalcWindowTest : public QObject {
     QTest::addColumn<QString>("message");
     const QChar comma(u','), point(u'.');
     const QString big = "1" + QString(400, u'0'), huge = "1" + QString(5000, u'0');
-    QTest::newRow("separator changed") << point << QStringList{"1.5", "1", ""} << comma
-                                       << "'1.5' is not a valid floating point value.";
-    QTest::newRow("too large for a double") << comma << QStringList{big, "1", ""} << comma
-                                            << "Floating point overflow.";
-    QTest::newRow("too large to read") << comma << QStringList{huge, "1", ""} << comma
-                                       << "'" + huge + "' is not a valid floating point value.";
-    QTest::newRow("division by zero") << comma << QStringList{"2", "2", ""} << comma
-                                      << "Floating point division by zero.";
+    Row("separator changed", point, QStringList{"1.5", "1", ""}, comma, "'1.5' is not a valid floating point value.");
+    Row("too large for a double", comma, QStringList{big, "1", ""}, comma, "Floating point overflow.");
+    Row("too large to read", comma, QStringList{huge, "1", ""}, comma,
+        "'" + huge + "' is not a valid floating point value.");
+    Row("division by zero", comma, QStringList{"2", "2", ""}, comma, "Floating point division by zero.");
   }
 
   void errorBoxes() {

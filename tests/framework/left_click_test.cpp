@@ -5,6 +5,9 @@
 #include <QWidget>
 
 #include "framework/LeftClick.h"
+#include "support/DataRow.h"
+
+using TestSupport::Row;
 
 class LeftClickTest : public QObject {
   Q_OBJECT
@@ -16,17 +19,16 @@ class LeftClickTest : public QObject {
     QTest::addColumn<QPoint>("at");  // in a widget of 40 x 20
     QTest::addColumn<bool>("click");
     const int release = QEvent::MouseButtonRelease;
-    QTest::newRow("left let go inside") << release << int(Qt::LeftButton) << QPoint(20, 10) << true;
-    QTest::newRow("left let go on the last pixel") << release << int(Qt::LeftButton) << QPoint(39, 19) << true;
-    QTest::newRow("left let go on the first pixel") << release << int(Qt::LeftButton) << QPoint(0, 0) << true;
-    QTest::newRow("left let go right of it") << release << int(Qt::LeftButton) << QPoint(40, 10) << false;
-    QTest::newRow("left let go below it") << release << int(Qt::LeftButton) << QPoint(20, 20) << false;
-    QTest::newRow("left let go above it") << release << int(Qt::LeftButton) << QPoint(20, -1) << false;
-    QTest::newRow("right let go inside") << release << int(Qt::RightButton) << QPoint(20, 10) << false;
-    QTest::newRow("middle let go inside") << release << int(Qt::MiddleButton) << QPoint(20, 10) << false;
-    QTest::newRow("left pressed inside") << int(QEvent::MouseButtonPress) << int(Qt::LeftButton) << QPoint(20, 10) << false;
-    QTest::newRow("left double click") << int(QEvent::MouseButtonDblClick) << int(Qt::LeftButton) << QPoint(20, 10)
-                                       << false;
+    Row("left let go inside", release, int(Qt::LeftButton), QPoint(20, 10), true);
+    Row("left let go on the last pixel", release, int(Qt::LeftButton), QPoint(39, 19), true);
+    Row("left let go on the first pixel", release, int(Qt::LeftButton), QPoint(0, 0), true);
+    Row("left let go right of it", release, int(Qt::LeftButton), QPoint(40, 10), false);
+    Row("left let go below it", release, int(Qt::LeftButton), QPoint(20, 20), false);
+    Row("left let go above it", release, int(Qt::LeftButton), QPoint(20, -1), false);
+    Row("right let go inside", release, int(Qt::RightButton), QPoint(20, 10), false);
+    Row("middle let go inside", release, int(Qt::MiddleButton), QPoint(20, 10), false);
+    Row("left pressed inside", int(QEvent::MouseButtonPress), int(Qt::LeftButton), QPoint(20, 10), false);
+    Row("left double click", int(QEvent::MouseButtonDblClick), int(Qt::LeftButton), QPoint(20, 10), false);
   }
 
   void onlyTheLeftButtonLetGoOverTheWidget() {

@@ -11,6 +11,9 @@
 #include "core/NumberText.h"
 #include "core/Solver.h"
 #include "framework/NumberInput.h"
+#include "support/DataRow.h"
+
+using TestSupport::Row;
 
 Q_DECLARE_METATYPE(long double)
 Q_DECLARE_METATYPE(NumberText::Parsed::Status)
@@ -47,35 +50,35 @@ class NumberTextTest : public QObject {
     QTest::addColumn<QString>("once");
     QTest::addColumn<QString>("shown");
     const QChar comma(u','), point(u'.');
-    QTest::newRow("leading zero") << "05" << comma << "5" << "5";
-    QTest::newRow("zeros") << "000" << comma << "0" << "0";
-    QTest::newRow("zeros before separator") << "00,5" << comma << "0,5" << "0,5";
-    QTest::newRow("point becomes comma") << "1.5" << comma << "1,5" << "1,5";
-    QTest::newRow("later separators go") << "1,2,3" << comma << "1,23" << "1,23";
-    QTest::newRow("double point") << "3..4" << comma << "3,4" << "3,4";
-    QTest::newRow("letter inside") << "12a3" << comma << "123" << "123";
-    QTest::newRow("blank inside") << "1 000" << comma << "1000" << "1000";
-    QTest::newRow("minus") << "-5" << comma << "5" << "5";
-    QTest::newRow("lone comma") << "," << comma << "0," << "0,";
-    QTest::newRow("lone point") << "." << comma << "0," << "0,";
-    QTest::newRow("point first") << ".5" << comma << "0,5" << "0,5";
-    QTest::newRow("letter before separator") << "a,5" << comma << ",5" << "0,5";
-    QTest::newRow("sign before separator") << "-,5" << comma << ",5" << "0,5";
-    QTest::newRow("two letters before separator") << "ab,5" << comma << ",5" << "0,5";
-    QTest::newRow("trailing separator") << "5," << comma << "5," << "5,";
-    QTest::newRow("two separators first") << ",,5" << comma << "0,5" << "0,5";
-    QTest::newRow("sign and zero") << "-05" << comma << "5" << "5";
-    QTest::newRow("negative fraction") << "-0,5" << comma << "0,5" << "0,5";
-    QTest::newRow("lone minus") << "-" << comma << "" << "";
-    QTest::newRow("letters only") << "abc" << comma << "" << "";
-    QTest::newRow("empty") << "" << comma << "" << "";
-    QTest::newRow("exponent result edited") << "2,5281E-7" << comma << "2,52817" << "2,52817";
-    QTest::newRow("cyrillic letter first") << "б5" << comma << "5" << "5";
-    QTest::newRow("non-ASCII digit") << "1\u0663" << comma << "1" << "1";
-    QTest::newRow("comma becomes point") << "1,5" << point << "1.5" << "1.5";
-    QTest::newRow("comma first, point in use") << ",5" << point << "0.5" << "0.5";
-    QTest::newRow("mixed, point in use") << "1.2,3" << point << "1.23" << "1.23";
-    QTest::newRow("letter before point") << "a.5" << point << ".5" << "0.5";
+    Row("leading zero", "05", comma, "5", "5");
+    Row("zeros", "000", comma, "0", "0");
+    Row("zeros before separator", "00,5", comma, "0,5", "0,5");
+    Row("point becomes comma", "1.5", comma, "1,5", "1,5");
+    Row("later separators go", "1,2,3", comma, "1,23", "1,23");
+    Row("double point", "3..4", comma, "3,4", "3,4");
+    Row("letter inside", "12a3", comma, "123", "123");
+    Row("blank inside", "1 000", comma, "1000", "1000");
+    Row("minus", "-5", comma, "5", "5");
+    Row("lone comma", ",", comma, "0,", "0,");
+    Row("lone point", ".", comma, "0,", "0,");
+    Row("point first", ".5", comma, "0,5", "0,5");
+    Row("letter before separator", "a,5", comma, ",5", "0,5");
+    Row("sign before separator", "-,5", comma, ",5", "0,5");
+    Row("two letters before separator", "ab,5", comma, ",5", "0,5");
+    Row("trailing separator", "5,", comma, "5,", "5,");
+    Row("two separators first", ",,5", comma, "0,5", "0,5");
+    Row("sign and zero", "-05", comma, "5", "5");
+    Row("negative fraction", "-0,5", comma, "0,5", "0,5");
+    Row("lone minus", "-", comma, "", "");
+    Row("letters only", "abc", comma, "", "");
+    Row("empty", "", comma, "", "");
+    Row("exponent result edited", "2,5281E-7", comma, "2,52817", "2,52817");
+    Row("cyrillic letter first", "б5", comma, "5", "5");
+    Row("non-ASCII digit", "1\u0663", comma, "1", "1");
+    Row("comma becomes point", "1,5", point, "1.5", "1.5");
+    Row("comma first, point in use", ",5", point, "0.5", "0.5");
+    Row("mixed, point in use", "1.2,3", point, "1.23", "1.23");
+    Row("letter before point", "a.5", point, ".5", "0.5");
   }
 
   void filter() {
@@ -96,14 +99,14 @@ class NumberTextTest : public QObject {
     QTest::addColumn<int>("caret");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("caretAfter");
-    QTest::newRow("in front of a leading separator") << ",5" << 0 << "0,5" << 1;
-    QTest::newRow("after a leading separator") << ",5" << 1 << "0,5" << 2;
-    QTest::newRow("past the end") << "12" << 7 << "12" << 2;
-    QTest::newRow("letter dropped, zero put in") << "a,5" << 2 << "0,5" << 2;
-    QTest::newRow("two letters and a minus in front") << "-ab5" << 4 << "5" << 1;
-    QTest::newRow("separators behind the caret") << "1,2,3,4" << 3 << "1,234" << 3;
-    QTest::newRow("zeros before the caret") << "0005" << 3 << "5" << 0;
-    QTest::newRow("unchanged text") << "1,5" << 1 << "1,5" << 1;
+    Row("in front of a leading separator", ",5", 0, "0,5", 1);
+    Row("after a leading separator", ",5", 1, "0,5", 2);
+    Row("past the end", "12", 7, "12", 2);
+    Row("letter dropped, zero put in", "a,5", 2, "0,5", 2);
+    Row("two letters and a minus in front", "-ab5", 4, "5", 1);
+    Row("separators behind the caret", "1,2,3,4", 3, "1,234", 3);
+    Row("zeros before the caret", "0005", 3, "5", 0);
+    Row("unchanged text", "1,5", 1, "1,5", 1);
   }
 
   void filterEdit() {
@@ -122,29 +125,29 @@ class NumberTextTest : public QObject {
     QTest::addColumn<QChar>("separator");
     QTest::addColumn<QString>("kept");  // empty: not a result with an exponent
     const QChar comma(u','), point(u'.');
-    QTest::newRow("negative exponent") << "1,59E-36" << comma << "1,59E-36";
-    QTest::newRow("point to comma") << "1.59E-36" << comma << "1,59E-36";
-    QTest::newRow("comma to point") << "2,5281E-7" << point << "2.5281E-7";
-    QTest::newRow("no separator") << "1E15" << comma << "1E15";
-    QTest::newRow("minus dropped") << "-1,5E3" << comma << "1,5E3";
-    QTest::newRow("fifteen digits") << "1,23456789012345E308" << point << "1.23456789012345E308";
-    QTest::newRow("integer mantissa") << "12345E-3" << comma << "12345E-3";
-    QTest::newRow("sixteen digits") << "1,234567890123456E15" << comma << "";
-    QTest::newRow("sixteen digits, no separator") << "1234567890123456E1" << comma << "";
-    QTest::newRow("two separators") << "1,2,3E4" << comma << "";
-    QTest::newRow("both separators") << "1.2,3E4" << comma << "";
-    QTest::newRow("separator first") << ",5E3" << comma << "";
-    QTest::newRow("separator last") << "5,E3" << comma << "";
-    QTest::newRow("no exponent") << "1,59" << comma << "";
-    QTest::newRow("no exponent digits") << "1E" << comma << "";
-    QTest::newRow("minus only") << "1E-" << comma << "";
-    QTest::newRow("plus in the exponent") << "1E+5" << comma << "";
-    QTest::newRow("small e") << "1e5" << comma << "";
-    QTest::newRow("two minus") << "--1E5" << comma << "";
-    QTest::newRow("minus after the E twice") << "1E--5" << comma << "";
-    QTest::newRow("blank") << " 1E5" << comma << "";
-    QTest::newRow("exponent only") << "E5" << comma << "";
-    QTest::newRow("empty") << "" << comma << "";
+    Row("negative exponent", "1,59E-36", comma, "1,59E-36");
+    Row("point to comma", "1.59E-36", comma, "1,59E-36");
+    Row("comma to point", "2,5281E-7", point, "2.5281E-7");
+    Row("no separator", "1E15", comma, "1E15");
+    Row("minus dropped", "-1,5E3", comma, "1,5E3");
+    Row("fifteen digits", "1,23456789012345E308", point, "1.23456789012345E308");
+    Row("integer mantissa", "12345E-3", comma, "12345E-3");
+    Row("sixteen digits", "1,234567890123456E15", comma, "");
+    Row("sixteen digits, no separator", "1234567890123456E1", comma, "");
+    Row("two separators", "1,2,3E4", comma, "");
+    Row("both separators", "1.2,3E4", comma, "");
+    Row("separator first", ",5E3", comma, "");
+    Row("separator last", "5,E3", comma, "");
+    Row("no exponent", "1,59", comma, "");
+    Row("no exponent digits", "1E", comma, "");
+    Row("minus only", "1E-", comma, "");
+    Row("plus in the exponent", "1E+5", comma, "");
+    Row("small e", "1e5", comma, "");
+    Row("two minus", "--1E5", comma, "");
+    Row("minus after the E twice", "1E--5", comma, "");
+    Row("blank", " 1E5", comma, "");
+    Row("exponent only", "E5", comma, "");
+    Row("empty", "", comma, "");
   }
 
   void resultWithExponent() {
@@ -163,40 +166,49 @@ class NumberTextTest : public QObject {
     QTest::addColumn<long double>("value");
     const QChar comma(u','), point(u'.');
     const QString zeros400(400, u'0'), zeros5000(5000, u'0');
-    QTest::newRow("integer") << "42" << comma << Status::Ok << 42.0L;
+    Row("integer", "42", comma, Status::Ok, 42.0L);
     // Read in extended precision: 0,1 is the extended 0.1, not the double one.
-    QTest::newRow("fraction") << "0,1" << comma << Status::Ok << 0.1L;
-    QTest::newRow("blanks around") << "  12,5 " << comma << Status::Ok << 12.5L;
-    QTest::newRow("plus") << "+3" << comma << Status::Ok << 3.0L;
-    QTest::newRow("minus") << "-3" << comma << Status::Ok << -3.0L;
-    QTest::newRow("trailing separator") << "5," << comma << Status::Ok << 5.0L;
-    QTest::newRow("separator only") << "," << comma << Status::Ok << 0.0L;
-    QTest::newRow("separator first") << ",5" << comma << Status::Ok << 0.5L;
-    QTest::newRow("exponent") << "1E3" << comma << Status::Ok << 1000.0L;
-    QTest::newRow("small e") << "1e3" << comma << Status::Ok << 1000.0L;
-    QTest::newRow("negative exponent") << "1,25E-5" << comma << Status::Ok << 1.25e-5L;
-    QTest::newRow("plus exponent") << "2E+2" << comma << Status::Ok << 200.0L;
-    QTest::newRow("point in use") << "1.5" << point << Status::Ok << 1.5L;
-    QTest::newRow("400 digits") << "1" + zeros400 << comma << Status::Ok << 1e400L;
-    QTest::newRow("top of the extended range") << "1E4932" << comma << Status::Ok << 1e4932L;
-    QTest::newRow("tiny") << "1E-5000" << comma << Status::Ok << 0.0L;
-    QTest::newRow("tiny as digits") << "0," + zeros5000 + "1" << comma << Status::Ok << 0.0L;
-    QTest::newRow("huge negative exponent") << "1E-99999999999999999999" << comma << Status::Ok << 0.0L;
-    QTest::newRow("zero, huge exponent") << "0E99999" << comma << Status::Ok << 0.0L;
+    Row("fraction", "0,1", comma, Status::Ok, 0.1L);
+    Row("blanks around", "  12,5 ", comma, Status::Ok, 12.5L);
+    Row("plus", "+3", comma, Status::Ok, 3.0L);
+    Row("minus", "-3", comma, Status::Ok, -3.0L);
+    Row("trailing separator", "5,", comma, Status::Ok, 5.0L);
+    Row("separator only", ",", comma, Status::Ok, 0.0L);
+    Row("separator first", ",5", comma, Status::Ok, 0.5L);
+    Row("exponent", "1E3", comma, Status::Ok, 1000.0L);
+    Row("small e", "1e3", comma, Status::Ok, 1000.0L);
+    Row("negative exponent", "1,25E-5", comma, Status::Ok, 1.25e-5L);
+    Row("plus exponent", "2E+2", comma, Status::Ok, 200.0L);
+    Row("point in use", "1.5", point, Status::Ok, 1.5L);
+    Row("400 digits", "1" + zeros400, comma, Status::Ok, 1e400L);
+    Row("top of the extended range", "1E4932", comma, Status::Ok, 1e4932L);
+    Row("tiny", "1E-5000", comma, Status::Ok, 0.0L);
+    Row("tiny as digits", "0," + zeros5000 + "1", comma, Status::Ok, 0.0L);
+    Row("huge negative exponent", "1E-99999999999999999999", comma, Status::Ok, 0.0L);
+    Row("zero, huge exponent", "0E99999", comma, Status::Ok, 0.0L);
 
-    QTest::newRow("beyond extended") << "1E4933" << comma << Status::OutOfRange << 0.0L;
-    QTest::newRow("5000 digits") << "1" + zeros5000 << comma << Status::OutOfRange << 0.0L;
-    QTest::newRow("huge exponent") << "1E99999999999999999999" << comma << Status::OutOfRange << 0.0L;
+    Row("beyond extended", "1E4933", comma, Status::OutOfRange, 0.0L);
+    Row("5000 digits", "1" + zeros5000, comma, Status::OutOfRange, 0.0L);
+    Row("huge exponent", "1E99999999999999999999", comma, Status::OutOfRange, 0.0L);
 
     const char* malformed[][2] = {
-        {"empty", ""},           {"blanks", "   "},       {"sign only", "-"},
-        {"exponent no digits", "1E"}, {"exponent sign only", "1E+"}, {"exponent only", "e5"},
-        {"two separators", "1,2,3"}, {"other separator", "1.5"}, {"letter", "12a"},
-        {"blank inside", "1 2"},  {"two signs", "--1"},   {"hex", "0x10"},
-        {"inf", "inf"},           {"nan", "nan"},         {"separator, exponent sign", ",E-"},
+        {"empty", ""},
+        {"blanks", "   "},
+        {"sign only", "-"},
+        {"exponent no digits", "1E"},
+        {"exponent sign only", "1E+"},
+        {"exponent only", "e5"},
+        {"two separators", "1,2,3"},
+        {"other separator", "1.5"},
+        {"letter", "12a"},
+        {"blank inside", "1 2"},
+        {"two signs", "--1"},
+        {"hex", "0x10"},
+        {"inf", "inf"},
+        {"nan", "nan"},
+        {"separator, exponent sign", ",E-"},
     };
-    for (const auto& [name, text] : malformed)
-      QTest::newRow(name) << QString(text) << comma << Status::Malformed << 0.0L;
+    for (const auto& [name, text] : malformed) Row(name, QString(text), comma, Status::Malformed, 0.0L);
   }
 
   void parse() {
@@ -215,50 +227,50 @@ class NumberTextTest : public QObject {
     QTest::addColumn<QChar>("separator");
     QTest::addColumn<QString>("text");
     const QChar comma(u','), point(u'.');
-    QTest::newRow("2.5") << 2.5 << comma << "2,5";
-    QTest::newRow("1500") << 1500.0 << comma << "1500";
-    QTest::newRow("1/3") << 1.0 / 3 << comma << "0," + QString(15, u'3');
-    QTest::newRow("2/3") << 2.0 / 3 << comma << "0," + QString(14, u'6') + "7";
-    QTest::newRow("1E-4") << 1e-4 << comma << "0,0001";
-    QTest::newRow("1E-5") << 1e-5 << comma << "1E-5";
-    QTest::newRow("1.25E-5") << 1.25e-5 << comma << "1,25E-5";
-    QTest::newRow("1E15") << 1e15 << comma << "1E15";
-    QTest::newRow("2.5E20") << 2.5e20 << comma << "2,5E20";
-    QTest::newRow("zero") << 0.0 << comma << "0";
-    QTest::newRow("negative zero") << -0.0 << comma << "0";
-    QTest::newRow("negative") << -2.5 << comma << "-2,5";
-    QTest::newRow("negative small") << -1.25e-5 << comma << "-1,25E-5";
-    QTest::newRow("negative large") << -1e15 << comma << "-1E15";
-    QTest::newRow("0.1 + 0.2") << 0.1 + 0.2 << comma << "0,3";
-    QTest::newRow("fifteen digits") << 123456789012345.6 << comma << "123456789012346";
-    QTest::newRow("integer zeros kept") << 1.5e14 << comma << "150000000000000";
-    QTest::newRow("largest fixed") << 999999999999999.0 << comma << "999999999999999";
-    QTest::newRow("rounds down, stays fixed") << 999999999999999.4 << comma << "999999999999999";
-    QTest::newRow("rounds up to 1E15") << 999999999999999.5 << comma << "1E15";
-    QTest::newRow("rounds up a digit, stays fixed") << 99999999999999.95 << comma << "100000000000000";
-    QTest::newRow("just below 1E-4") << 9.99999999999999e-5 << comma << "9,99999999999999E-5";
-    QTest::newRow("rounds up to 1E-4") << 9.9999999999999995e-5 << comma << "0,0001";
-    QTest::newRow("small fixed") << 0.00012345 << comma << "0,00012345";
-    QTest::newRow("long exponent form") << 123456789012345678.0 << comma << "1,23456789012346E17";
-    QTest::newRow("1E100") << 1e100 << comma << "1E100";
+    Row("2.5", 2.5, comma, "2,5");
+    Row("1500", 1500.0, comma, "1500");
+    Row("1/3", 1.0 / 3, comma, "0," + QString(15, u'3'));
+    Row("2/3", 2.0 / 3, comma, "0," + QString(14, u'6') + "7");
+    Row("1E-4", 1e-4, comma, "0,0001");
+    Row("1E-5", 1e-5, comma, "1E-5");
+    Row("1.25E-5", 1.25e-5, comma, "1,25E-5");
+    Row("1E15", 1e15, comma, "1E15");
+    Row("2.5E20", 2.5e20, comma, "2,5E20");
+    Row("zero", 0.0, comma, "0");
+    Row("negative zero", -0.0, comma, "0");
+    Row("negative", -2.5, comma, "-2,5");
+    Row("negative small", -1.25e-5, comma, "-1,25E-5");
+    Row("negative large", -1e15, comma, "-1E15");
+    Row("0.1 + 0.2", 0.1 + 0.2, comma, "0,3");
+    Row("fifteen digits", 123456789012345.6, comma, "123456789012346");
+    Row("integer zeros kept", 1.5e14, comma, "150000000000000");
+    Row("largest fixed", 999999999999999.0, comma, "999999999999999");
+    Row("rounds down, stays fixed", 999999999999999.4, comma, "999999999999999");
+    Row("rounds up to 1E15", 999999999999999.5, comma, "1E15");
+    Row("rounds up a digit, stays fixed", 99999999999999.95, comma, "100000000000000");
+    Row("just below 1E-4", 9.99999999999999e-5, comma, "9,99999999999999E-5");
+    Row("rounds up to 1E-4", 9.9999999999999995e-5, comma, "0,0001");
+    Row("small fixed", 0.00012345, comma, "0,00012345");
+    Row("long exponent form", 123456789012345678.0, comma, "1,23456789012346E17");
+    Row("1E100", 1e100, comma, "1E100");
     // Exactly halfway the magnitude rounds up, whichever neighbour is even.
-    QTest::newRow("halfway, fixed") << 100000000000000.5 << comma << "100000000000001";
-    QTest::newRow("halfway, negative") << -100000000000000.5 << comma << "-100000000000001";
-    QTest::newRow("halfway, exponent form") << 1234567890123445.0 << comma << "1,23456789012345E15";
-    QTest::newRow("halfway, fraction") << 12345678901234.25 << comma << "12345678901234,3";
-    QTest::newRow("halfway, small") << 1.239776611328125e-05 << comma << "1,23977661132813E-5";
+    Row("halfway, fixed", 100000000000000.5, comma, "100000000000001");
+    Row("halfway, negative", -100000000000000.5, comma, "-100000000000001");
+    Row("halfway, exponent form", 1234567890123445.0, comma, "1,23456789012345E15");
+    Row("halfway, fraction", 12345678901234.25, comma, "12345678901234,3");
+    Row("halfway, small", 1.239776611328125e-05, comma, "1,23977661132813E-5");
     // Halfway only as written: the stored double lies below or above, and decides.
-    QTest::newRow("written halfway, stored below") << 0.1234567890123445 << comma << "0,123456789012344";
-    QTest::newRow("written halfway, stored above") << 0.2234567890123445 << comma << "0,223456789012345";
+    Row("written halfway, stored below", 0.1234567890123445, comma, "0,123456789012344");
+    Row("written halfway, stored above", 0.2234567890123445, comma, "0,223456789012345");
     // Rounding up would write a number beyond the double range: these round towards zero.
-    QTest::newRow("largest double") << DBL_MAX << comma << "1,79769313486231E308";
-    QTest::newRow("negative largest double") << -DBL_MAX << comma << "-1,79769313486231E308";
-    QTest::newRow("first value that would round up") << 1.7976931348623151e308 << comma << "1,79769313486231E308";
-    QTest::newRow("last value that rounds down") << 1.797693134862315e308 << comma << "1,79769313486231E308";
-    QTest::newRow("below the largest texts") << 1.79769313486230e308 << comma << "1,7976931348623E308";
-    QTest::newRow("smallest double") << 5e-324 << comma << "4,94065645841247E-324";
-    QTest::newRow("point in use") << 2.5 << point << "2.5";
-    QTest::newRow("point in use, exponent") << 1.25e-5 << point << "1.25E-5";
+    Row("largest double", DBL_MAX, comma, "1,79769313486231E308");
+    Row("negative largest double", -DBL_MAX, comma, "-1,79769313486231E308");
+    Row("first value that would round up", 1.7976931348623151e308, comma, "1,79769313486231E308");
+    Row("last value that rounds down", 1.797693134862315e308, comma, "1,79769313486231E308");
+    Row("below the largest texts", 1.79769313486230e308, comma, "1,7976931348623E308");
+    Row("smallest double", 5e-324, comma, "4,94065645841247E-324");
+    Row("point in use", 2.5, point, "2.5");
+    Row("point in use, exponent", 1.25e-5, point, "1.25E-5");
   }
 
   void format() {
@@ -271,15 +283,15 @@ class NumberTextTest : public QObject {
   // A result written into a field reads back, on the next answer, as the number it shows.
   void resultsReadBack_data() {
     QTest::addColumn<double>("value");
-    QTest::newRow("third") << 1.0 / 3;
-    QTest::newRow("exponent form") << 2.5281e-7;
-    QTest::newRow("fraction") << 12345.678;
-    QTest::newRow("largest fixed") << 999999999999999.0;
-    QTest::newRow("large") << 6.02214076e23;
-    QTest::newRow("negative small") << -1.25e-5;
-    QTest::newRow("smallest double") << 5e-324;
-    QTest::newRow("largest double") << DBL_MAX;
-    QTest::newRow("negative largest double") << -DBL_MAX;
+    Row("third", 1.0 / 3);
+    Row("exponent form", 2.5281e-7);
+    Row("fraction", 12345.678);
+    Row("largest fixed", 999999999999999.0);
+    Row("large", 6.02214076e23);
+    Row("negative small", -1.25e-5);
+    Row("smallest double", 5e-324);
+    Row("largest double", DBL_MAX);
+    Row("negative largest double", -DBL_MAX);
   }
 
   void resultsReadBack() {
@@ -294,7 +306,7 @@ class NumberTextTest : public QObject {
 
   void checked_data() {
     QTest::addColumn<int>("row");
-    for (int row = 0; row < int(std::size(checkedRows)); ++row) QTest::newRow(checkedRows[row].name) << row;
+    for (int row = 0; row < int(std::size(checkedRows)); ++row) Row(checkedRows[row].name, row);
   }
 
   void checked() {
@@ -336,9 +348,9 @@ class NumberTextTest : public QObject {
 
   void entryReadErrors_data() {
     QTest::addColumn<QString>("text");
-    QTest::newRow("beyond extended") << "1E5000";
-    QTest::newRow("empty") << "";
-    QTest::newRow("cyrillic") << "пять";
+    Row("beyond extended", "1E5000");
+    Row("empty", "");
+    Row("cyrillic", "пять");
   }
 
   void entryReadErrors() {

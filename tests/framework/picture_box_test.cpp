@@ -7,6 +7,9 @@
 #include <QTest>
 
 #include "framework/PictureBox.h"
+#include "support/DataRow.h"
+
+using TestSupport::Row;
 
 namespace {
 
@@ -37,8 +40,8 @@ int LargestDifference(const QImage& a, const QImage& b) {
   for (int y = 0; y < a.height(); ++y)
     for (int x = 0; x < a.width(); ++x) {
       const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-      largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                          std::abs(qBlue(p) - qBlue(q))});
+      largest = std::max(
+          {largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
     }
   return largest;
 }
@@ -55,8 +58,8 @@ class PictureBoxTest : public QObject {
   void paintsAtTheRatioOfItsDevice_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("LC circuit") << "lc_circuit" << QSize(233, 145);
-    QTest::newRow("colour strip") << "PIC19" << QSize(21, 182);
+    Row("LC circuit", "lc_circuit", QSize(233, 145));
+    Row("colour strip", "PIC19", QSize(21, 182));
   }
 
   void paintsAtTheRatioOfItsDevice() {
@@ -98,8 +101,8 @@ class PictureBoxTest : public QObject {
     picture->setResourceName("PIC29");
     QCOMPARE(picture->resourceName(), QString("PIC29"));
     QVERIFY(LargestDifference(paintOver(Qt::black), Reference("PIC29", {21, 182}, 1, Qt::black)) <= kRounding);
-    QVERIFY(LargestDifference(Reference("PIC19", {21, 182}, 1, Qt::black), Reference("PIC29", {21, 182}, 1, Qt::black)) >
-            kRounding);
+    QVERIFY(LargestDifference(Reference("PIC19", {21, 182}, 1, Qt::black),
+                              Reference("PIC29", {21, 182}, 1, Qt::black)) > kRounding);
 
     picture->resize(42, 91);
     const QImage squat = Painted(background, 1).copy(0, 0, 42, 91);

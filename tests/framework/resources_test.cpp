@@ -4,6 +4,9 @@
 #include <QTest>
 
 #include "framework/PictureBox.h"
+#include "support/DataRow.h"
+
+using TestSupport::Row;
 
 class ResourcesTest : public QObject {
   Q_OBJECT
@@ -11,11 +14,11 @@ class ResourcesTest : public QObject {
  private Q_SLOTS:
   void picturesLoad_data() {
     QTest::addColumn<QString>("name");
-    for (const char* name : {"lc_circuit", "single_layer_coil", "squirrel"}) QTest::newRow(name) << name;
+    for (const char* name : {"lc_circuit", "single_layer_coil", "squirrel"}) Row(name, name);
     // The filter sections and responses.
     for (const char* name : {"PIC1", "PIC2", "PIC3", "PIC4", "PIC5", "PIC6", "PIC7", "PIC8", "PIC9", "PIC10", "PIC11",
                              "PIC12", "low_pass_response", "high_pass_response"})
-      QTest::newRow(name) << name;
+      Row(name, name);
   }
 
   void picturesLoad() {
@@ -27,8 +30,8 @@ class ResourcesTest : public QObject {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("maxColours");
-    QTest::newRow("window") << ":/icons/window.xpm" << QSize(16, 16) << 2;
-    QTest::newRow("application") << ":/icons/app.xpm" << QSize(32, 32) << 16;
+    Row("window", ":/icons/window.xpm", QSize(16, 16), 2);
+    Row("application", ":/icons/app.xpm", QSize(32, 32), 16);
   }
 
   void iconsLoadAtTheirSizes() {

@@ -8,6 +8,9 @@
 
 #include "framework/NumberInput.h"
 #include "framework/SolvedMarkers.h"
+#include "support/DataRow.h"
+
+using TestSupport::Row;
 
 namespace {
 
@@ -74,15 +77,14 @@ class SolvedMarkersTest : public QObject {
     QTest::addColumn<QString>("clicked");
     QTest::addColumn<bool>("autoErase");
     QTest::addColumn<QStringList>("texts");
-    QTest::newRow("idle value") << 3 << 0 << "A1" << true << QStringList{"11", "12", "21", "22"};
-    QTest::newRow("recorded field back") << 1 << 0 << "B1" << false << QStringList{"0", "12", "21", "22"};
-    QTest::newRow("recorded field back, auto-erase") << 2 << 0 << "A1" << true << QStringList{"", "0", "21", "22"};
-    QTest::newRow("value without a reset") << 3 << 0 << "B1" << true << QStringList{"11", "", "21", "22"};
-    QTest::newRow("value without a reset, no auto-erase") << 3 << 0 << "B1" << false
-                                                           << QStringList{"11", "12", "21", "22"};
-    QTest::newRow("other column untouched") << 1 << 2 << "A2" << false << QStringList{"11", "12", "21", "0"};
-    QTest::newRow("nothing solved") << 0 << 0 << "B2" << true << QStringList{"11", "12", "21", ""};
-    QTest::newRow("field without a row") << 1 << 2 << "C1" << true << QStringList{"11", "12", "21", "22"};
+    Row("idle value", 3, 0, "A1", true, QStringList{"11", "12", "21", "22"});
+    Row("recorded field back", 1, 0, "B1", false, QStringList{"0", "12", "21", "22"});
+    Row("recorded field back, auto-erase", 2, 0, "A1", true, QStringList{"", "0", "21", "22"});
+    Row("value without a reset", 3, 0, "B1", true, QStringList{"11", "", "21", "22"});
+    Row("value without a reset, no auto-erase", 3, 0, "B1", false, QStringList{"11", "12", "21", "22"});
+    Row("other column untouched", 1, 2, "A2", false, QStringList{"11", "12", "21", "0"});
+    Row("nothing solved", 0, 0, "B2", true, QStringList{"11", "12", "21", ""});
+    Row("field without a row", 1, 2, "C1", true, QStringList{"11", "12", "21", "22"});
   }
 
   void clickFollowsItsRow() {

@@ -12,6 +12,7 @@
 #include "framework/Colours.h"
 #include "framework/NumberInput.h"
 #include "resistance/DroppingResistorWindow.h"
+#include "support/DataRow.h"
 #include "support/TestSupport.h"
 #include "support/WindowDriver.h"
 
@@ -35,16 +36,18 @@ class DroppingResistorTest : public QObject, private WindowDriver<DroppingResist
   void cleanup() { finish(); }
 
   void captionsAsDesigned() {
-    const QList<QPair<QString, QString>> captions{
-        {"Label1", "Входное Uвх. (В)"},
-        {"Label2", "Выходное Uвых. (В)"},
-        {"Label3", "Ток потребления I (А)"},
-        {"Label4", "Сопротивление Rд (Ом)"},
-        {"Label5", "Рассеемаемая мощность сопротивления Rд (Вт)"},
-        {"Panel1", "W ="},
-        {"Button1", "Ответ"},
-        {"Button2", "Очистить"},
-        {"Edit1", "0"}, {"Edit2", "0"}, {"Edit3", "0"}, {"Edit4", "0"}};
+    const QList<QPair<QString, QString>> captions{{"Label1", "Входное Uвх. (В)"},
+                                                  {"Label2", "Выходное Uвых. (В)"},
+                                                  {"Label3", "Ток потребления I (А)"},
+                                                  {"Label4", "Сопротивление Rд (Ом)"},
+                                                  {"Label5", "Рассеемаемая мощность сопротивления Rд (Вт)"},
+                                                  {"Panel1", "W ="},
+                                                  {"Button1", "Ответ"},
+                                                  {"Button2", "Очистить"},
+                                                  {"Edit1", "0"},
+                                                  {"Edit2", "0"},
+                                                  {"Edit3", "0"},
+                                                  {"Edit4", "0"}};
     for (const auto& [name, caption] : captions) QCOMPARE(control(name)->property("text").toString(), caption);
 
     // The power shows as the caption of a sunken panel.
@@ -62,13 +65,13 @@ class DroppingResistorTest : public QObject, private WindowDriver<DroppingResist
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("power");
 
-    QTest::newRow("Rд") << QStringList{"12", "5", "0,1", "0"} << 4 << "70" << "W = 0,7";
-    QTest::newRow("Uвх") << QStringList{"0", "5", "0,1", "70"} << 1 << "12" << "W = 0,7";
-    QTest::newRow("Uвых") << QStringList{"12", "0", "0,1", "70"} << 2 << "5" << "W = 0,7";
-    QTest::newRow("I") << QStringList{"12", "5", "0", "70"} << 3 << "0,1" << "W = 0,7";
-    QTest::newRow("all four typed: the power only") << QStringList{"12", "5", "0,1", "70"} << 0 << "" << "W = 0,7";
-    QTest::newRow("Uвх from an emptied field") << QStringList{"", "3,3", "0,015", "120"} << 1 << "5,1" << "W = 0,027";
-    QTest::newRow("Rд typed with a point") << QStringList{"9", "3.3", "0.02", "0"} << 4 << "285" << "W = 0,114";
+    Row("Rд", QStringList{"12", "5", "0,1", "0"}, 4, "70", "W = 0,7");
+    Row("Uвх", QStringList{"0", "5", "0,1", "70"}, 1, "12", "W = 0,7");
+    Row("Uвых", QStringList{"12", "0", "0,1", "70"}, 2, "5", "W = 0,7");
+    Row("I", QStringList{"12", "5", "0", "70"}, 3, "0,1", "W = 0,7");
+    Row("all four typed: the power only", QStringList{"12", "5", "0,1", "70"}, 0, "", "W = 0,7");
+    Row("Uвх from an emptied field", QStringList{"", "3,3", "0,015", "120"}, 1, "5,1", "W = 0,027");
+    Row("Rд typed with a point", QStringList{"9", "3.3", "0.02", "0"}, 4, "285", "W = 0,114");
   }
 
   void answerSolvesTheZeroField() {
@@ -91,9 +94,9 @@ class DroppingResistorTest : public QObject, private WindowDriver<DroppingResist
   void stopsLeaveThePanel_data() {
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QStringList>("shown");
-    QTest::newRow("I and Rд zero") << QStringList{"12", "5", "0", "0"} << QStringList{"12", "5", "0", "0"};
-    QTest::newRow("Uвх and Uвых zero") << QStringList{"0", "0", "0,1", "70"} << QStringList{"0", "0", "0,1", "70"};
-    QTest::newRow("blanks become 0") << QStringList{"", "5", "", ""} << QStringList{"0", "5", "0", "0"};
+    Row("I and Rд zero", QStringList{"12", "5", "0", "0"}, QStringList{"12", "5", "0", "0"});
+    Row("Uвх and Uвых zero", QStringList{"0", "0", "0,1", "70"}, QStringList{"0", "0", "0,1", "70"});
+    Row("blanks become 0", QStringList{"", "5", "", ""}, QStringList{"0", "5", "0", "0"});
   }
 
   void stopsLeaveThePanel() {
@@ -206,8 +209,8 @@ class DroppingResistorTest : public QObject, private WindowDriver<DroppingResist
     const QString huge = "1" + QString(200, u'0');
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QStringList>("shown");
-    QTest::newRow("Uвх") << QStringList{"0", "1", huge, huge} << QStringList{"0", "1", huge, huge};
-    QTest::newRow("the power") << QStringList{"2", "1", huge, "1"} << QStringList{"2", "1", huge, "1"};
+    Row("Uвх", QStringList{"0", "1", huge, huge}, QStringList{"0", "1", huge, huge});
+    Row("the power", QStringList{"2", "1", huge, "1"}, QStringList{"2", "1", huge, "1"});
   }
 
   void overflowShowsTheBox() {

@@ -13,6 +13,7 @@
 #include "framework/NumberInput.h"
 #include "resistance/OhmsLawWindow.h"
 #include "shell/MainWindow.h"
+#include "support/DataRow.h"
 #include "support/TestSupport.h"
 #include "support/WindowDriver.h"
 
@@ -72,20 +73,14 @@ class OhmsLawTest : public QObject, private WindowDriver<OhmsLawWindow> {
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<QList<int>>("solved");
 
-    QTest::newRow("V, W from I, R") << QStringList{"0", "2", "6", "0"} << QStringList{"12", "2", "6", "24"}
-                                    << QList<int>{1, 4};
-    QTest::newRow("V, R from I, W") << QStringList{"0", "2", "0", "24"} << QStringList{"12", "2", "6", "24"}
-                                    << QList<int>{1, 3};
-    QTest::newRow("V, I from R, W") << QStringList{"0", "0", "100", "1"} << QStringList{"10", "0,1", "100", "1"}
-                                    << QList<int>{1, 2};
-    QTest::newRow("I, W from V, R") << QStringList{"12", "0", "6", "0"} << QStringList{"12", "2", "6", "24"}
-                                    << QList<int>{2, 4};
-    QTest::newRow("I, R from V, W") << QStringList{"12", "0", "0", "24"} << QStringList{"12", "2", "6", "24"}
-                                    << QList<int>{2, 3};
-    QTest::newRow("R, W from V, I") << QStringList{"12", "2", "0", "0"} << QStringList{"12", "2", "6", "24"}
-                                    << QList<int>{3, 4};
-    QTest::newRow("blank fields count as zero") << QStringList{"", "2", "6", ""} << QStringList{"12", "2", "6", "24"}
-                                                << QList<int>{1, 4};
+    Row("V, W from I, R", QStringList{"0", "2", "6", "0"}, QStringList{"12", "2", "6", "24"}, QList<int>{1, 4});
+    Row("V, R from I, W", QStringList{"0", "2", "0", "24"}, QStringList{"12", "2", "6", "24"}, QList<int>{1, 3});
+    Row("V, I from R, W", QStringList{"0", "0", "100", "1"}, QStringList{"10", "0,1", "100", "1"}, QList<int>{1, 2});
+    Row("I, W from V, R", QStringList{"12", "0", "6", "0"}, QStringList{"12", "2", "6", "24"}, QList<int>{2, 4});
+    Row("I, R from V, W", QStringList{"12", "0", "0", "24"}, QStringList{"12", "2", "6", "24"}, QList<int>{2, 3});
+    Row("R, W from V, I", QStringList{"12", "2", "0", "0"}, QStringList{"12", "2", "6", "24"}, QList<int>{3, 4});
+    Row("blank fields count as zero", QStringList{"", "2", "6", ""}, QStringList{"12", "2", "6", "24"},
+        QList<int>{1, 4});
   }
 
   void answerSolvesTheTwoZeroFields() {
@@ -103,15 +98,15 @@ class OhmsLawTest : public QObject, private WindowDriver<OhmsLawWindow> {
   void otherThanTwoZeroFieldsComputeNothing_data() {
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QStringList>("shown");
-    QTest::newRow("only V zero") << QStringList{"0", "2", "6", "100"} << QStringList{"0", "2", "6", "100"};
-    QTest::newRow("only W zero") << QStringList{"12", "2", "6", "0"} << QStringList{"12", "2", "6", "0"};
-    QTest::newRow("only R zero") << QStringList{"12", "2", "0", "24"} << QStringList{"12", "2", "0", "24"};
-    QTest::newRow("no zero") << QStringList{"12", "2", "6", "24"} << QStringList{"12", "2", "6", "24"};
-    QTest::newRow("V, I, R zero") << QStringList{"0", "0", "", "24"} << QStringList{"0", "0", "0", "24"};
-    QTest::newRow("V, I, W zero") << QStringList{"0", "0", "6", "0"} << QStringList{"0", "0", "6", "0"};
-    QTest::newRow("I, R, W zero") << QStringList{"12", "0", "0", "0"} << QStringList{"12", "0", "0", "0"};
-    QTest::newRow("V, R, W zero") << QStringList{"0", "2", "0", "0"} << QStringList{"0", "2", "0", "0"};
-    QTest::newRow("all zero") << QStringList{"", "", "", ""} << QStringList{"0", "0", "0", "0"};
+    Row("only V zero", QStringList{"0", "2", "6", "100"}, QStringList{"0", "2", "6", "100"});
+    Row("only W zero", QStringList{"12", "2", "6", "0"}, QStringList{"12", "2", "6", "0"});
+    Row("only R zero", QStringList{"12", "2", "0", "24"}, QStringList{"12", "2", "0", "24"});
+    Row("no zero", QStringList{"12", "2", "6", "24"}, QStringList{"12", "2", "6", "24"});
+    Row("V, I, R zero", QStringList{"0", "0", "", "24"}, QStringList{"0", "0", "0", "24"});
+    Row("V, I, W zero", QStringList{"0", "0", "6", "0"}, QStringList{"0", "0", "6", "0"});
+    Row("I, R, W zero", QStringList{"12", "0", "0", "0"}, QStringList{"12", "0", "0", "0"});
+    Row("V, R, W zero", QStringList{"0", "2", "0", "0"}, QStringList{"0", "2", "0", "0"});
+    Row("all zero", QStringList{"", "", "", ""}, QStringList{"0", "0", "0", "0"});
   }
 
   void otherThanTwoZeroFieldsComputeNothing() {
@@ -137,8 +132,8 @@ class OhmsLawTest : public QObject, private WindowDriver<OhmsLawWindow> {
   void clickOnAFieldOutsideThePair_data() {
     QTest::addColumn<bool>("autoErase");
     QTest::addColumn<QString>("clickedShows");
-    QTest::newRow("auto-erase off") << false << "2";
-    QTest::newRow("auto-erase on") << true << "";
+    Row("auto-erase off", false, "2");
+    Row("auto-erase on", true, "");
   }
 
   void clickOnAFieldOutsideThePair() {
@@ -183,12 +178,12 @@ class OhmsLawTest : public QObject, private WindowDriver<OhmsLawWindow> {
     QTest::addColumn<QList<int>>("solved");
     const QString e100 = "1" + QString(100, u'0'), e200 = "1" + QString(200, u'0');
     const QString tiny = "0," + QString(199, u'0') + "1";  // 1E-200
-    QTest::newRow("second: W = I² R") << QStringList{"0", e200, e100, "0"} << QStringList{"1E300", e200, e100, "0"}
-                                      << QList<int>{1} << QList<int>{1, 4};
-    QTest::newRow("second: R = W / I²") << QStringList{"0", tiny, "0", "1"} << QStringList{"1E200", tiny, "0", "1"}
-                                        << QList<int>{1} << QList<int>{1, 3};
-    QTest::newRow("first: V = I R") << QStringList{"0", e200, e200, "0"} << QStringList{"0", e200, e200, "0"}
-                                    << QList<int>{} << QList<int>{1, 4};
+    Row("second: W = I² R", QStringList{"0", e200, e100, "0"}, QStringList{"1E300", e200, e100, "0"}, QList<int>{1},
+        QList<int>{1, 4});
+    Row("second: R = W / I²", QStringList{"0", tiny, "0", "1"}, QStringList{"1E200", tiny, "0", "1"}, QList<int>{1},
+        QList<int>{1, 3});
+    Row("first: V = I R", QStringList{"0", e200, e200, "0"}, QStringList{"0", e200, e200, "0"}, QList<int>{},
+        QList<int>{1, 4});
   }
 
   void resultBeyondTheDoubleRange() {

@@ -16,6 +16,7 @@
 #include "framework/NumberInput.h"
 #include "resistance/ParallelResistorsWindow.h"
 #include "shell/MainWindow.h"
+#include "support/DataRow.h"
 #include "support/TestSupport.h"
 #include "support/WindowDriver.h"
 
@@ -79,13 +80,12 @@ class ParallelResistorsTest : public QObject, private WindowDriver<ParallelResis
     QTest::addColumn<QString>("result");
     const QStringList kilo{"кОм", "кОм", "кОм"};
 
-    QTest::newRow("R of 1k and 1k") << QStringList{"1", "1", "0"} << kilo << 3 << "0,5";
-    QTest::newRow("R1 in ohms") << QStringList{"0", "2", "500"} << QStringList{"Ом", "кОм", "Ом"} << 1
-                                << "666,666666666667";
-    QTest::newRow("R2 of 10k and 3,3k") << QStringList{"10", "0", "3,3"} << kilo << 2 << "4,92537313432836";
-    QTest::newRow("R above R2") << QStringList{"0", "500", "2"} << QStringList{"кОм", "Ом", "кОм"} << 0 << "";
-    QTest::newRow("two zero fields") << QStringList{"0", "", "5"} << kilo << 0 << "";
-    QTest::newRow("no zero field") << QStringList{"1", "2", "3"} << kilo << 0 << "";
+    Row("R of 1k and 1k", QStringList{"1", "1", "0"}, kilo, 3, "0,5");
+    Row("R1 in ohms", QStringList{"0", "2", "500"}, QStringList{"Ом", "кОм", "Ом"}, 1, "666,666666666667");
+    Row("R2 of 10k and 3,3k", QStringList{"10", "0", "3,3"}, kilo, 2, "4,92537313432836");
+    Row("R above R2", QStringList{"0", "500", "2"}, QStringList{"кОм", "Ом", "кОм"}, 0, "");
+    Row("two zero fields", QStringList{"0", "", "5"}, kilo, 0, "");
+    Row("no zero field", QStringList{"1", "2", "3"}, kilo, 0, "");
   }
 
   void answerSolvesTheZeroField() {
@@ -128,8 +128,8 @@ class ParallelResistorsTest : public QObject, private WindowDriver<ParallelResis
   void clickOnAnotherField_data() {
     QTest::addColumn<bool>("autoErase");
     QTest::addColumn<QString>("clickedShows");
-    QTest::newRow("auto-erase off") << false << "1";
-    QTest::newRow("auto-erase on") << true << "";
+    Row("auto-erase off", false, "1");
+    Row("auto-erase on", true, "");
   }
 
   void clickOnAnotherField() {

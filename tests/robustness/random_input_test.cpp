@@ -31,10 +31,10 @@
 #include <random>
 #include <thread>
 
+#include "core/NumberText.h"
 #include "framework/Colours.h"
 #include "framework/MessageBoxes.h"
 #include "framework/NumberInput.h"
-#include "core/NumberText.h"
 #include "shell/MainWindow.h"
 #include "support/ProgramWindows.h"
 
@@ -167,7 +167,8 @@ class RandomInputTest : public QObject {
         const Qt::Key key = kKeys.at(Below(int(kKeys.size()) - (focus ? 0 : 1)));
         QTest::keyClick(focus ? focus : box, key);
         if (box->isVisible()) {  // a box with one OK closes with each of these keys
-          if (problem_.isEmpty()) problem_ = "the box \"" + box->text().left(80) + "\" ignores key " + QString::number(key, 16);
+          if (problem_.isEmpty())
+            problem_ = "the box \"" + box->text().left(80) + "\" ignores key " + QString::number(key, 16);
           box->done(0);
         }
       }
@@ -201,14 +202,36 @@ class RandomInputTest : public QObject {
   }
 
   static QString Name(const QWidget* widget) {
-    return widget->window()->objectName() + "/" + (widget->objectName().isEmpty() ? widget->metaObject()->className() : widget->objectName());
+    return widget->window()->objectName() + "/" +
+           (widget->objectName().isEmpty() ? widget->metaObject()->className() : widget->objectName());
   }
 
   QString RandomText() {
-    static const QStringList kExtreme{
-        "1e4932", "-0", QString(300, u'9'), "1E309", "1,79769313486232E308", "4,94065645841247E-324", "0,"
-        + QString(400, u'0') + "1", "NaN", "inf", "-inf", "1,5,5", "1.5", "0x10", " 12 ", "", "٣,٥", "１２", "−5",
-        "1e-400", "9" + QString(5000, u'0'), "Ом", "2,5E-7", ",", "00000", "-1E-5"};
+    static const QStringList kExtreme{"1e4932",
+                                      "-0",
+                                      QString(300, u'9'),
+                                      "1E309",
+                                      "1,79769313486232E308",
+                                      "4,94065645841247E-324",
+                                      "0," + QString(400, u'0') + "1",
+                                      "NaN",
+                                      "inf",
+                                      "-inf",
+                                      "1,5,5",
+                                      "1.5",
+                                      "0x10",
+                                      " 12 ",
+                                      "",
+                                      "٣,٥",
+                                      "１２",
+                                      "−5",
+                                      "1e-400",
+                                      "9" + QString(5000, u'0'),
+                                      "Ом",
+                                      "2,5E-7",
+                                      ",",
+                                      "00000",
+                                      "-1E-5"};
     if (OneIn(2)) return Pick(kExtreme);
     static const QString kAlphabet = QStringLiteral("0123456789012345678901234567890,.,.-+eE aбZ٣\t");
     QString text;
@@ -251,8 +274,8 @@ class RandomInputTest : public QObject {
   }
 
   void Type(QWidget* target) {
-    static const QList<Qt::Key> kKeys{Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Tab, Qt::Key_Return,
-                                      Qt::Key_Enter, Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End};
+    static const QList<Qt::Key> kKeys{Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Tab,  Qt::Key_Return, Qt::Key_Enter,
+                                      Qt::Key_Left,      Qt::Key_Right,  Qt::Key_Home, Qt::Key_End};
     static const QString kCharacters = QStringLiteral("01234567890123456789,,..--++eEaz бЖ");
     if (OneIn(3)) {
       const Qt::Key key = Pick(kKeys);
@@ -304,7 +327,9 @@ class RandomInputTest : public QObject {
         if (qobject_cast<QLineEdit*>(widget)) fields.append(widget);
       }
       const int group = Below(3);
-      const QList<QWidget*>& from = group == 0 && !buttons.isEmpty() ? buttons : group == 1 && !fields.isEmpty() ? fields : widgets;
+      const QList<QWidget*>& from = group == 0 && !buttons.isEmpty() ? buttons
+                                  : group == 1 && !fields.isEmpty()  ? fields
+                                                                     : widgets;
       if (!from.isEmpty()) Click(Pick(from));
     } else if (kind < 88) {
       QWidget* focus = QApplication::focusWidget();
@@ -334,7 +359,8 @@ class RandomInputTest : public QObject {
   void FillInAndAnswer(QWidget* window) {
     QList<QLineEdit*> fields;
     for (QLineEdit* field : window->findChildren<QLineEdit*>())
-      if (field->isVisible() && !field->isReadOnly() && !qobject_cast<QComboBox*>(field->parentWidget())) fields.append(field);
+      if (field->isVisible() && !field->isReadOnly() && !qobject_cast<QComboBox*>(field->parentWidget()))
+        fields.append(field);
     QList<QAbstractButton*> answers;
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
       if (button->isVisible() && button->text() == QStringLiteral("Ответ")) answers.append(button);
@@ -380,7 +406,8 @@ class RandomInputTest : public QObject {
   QString BrokenRule() const {
     const QHash<QLineEdit*, FieldLook>& before = beforeButton_;
     static const QRegularExpression kNanOrInf(QStringLiteral("nan|inf"), QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression kNanOrInfAfterNoLetter(QStringLiteral("(?<![a-z])(nan|inf)"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression kNanOrInfAfterNoLetter(QStringLiteral("(?<![a-z])(nan|inf)"),
+                                                           QRegularExpression::CaseInsensitiveOption);
     for (QWidget* window : ProgramWindows::OpenWindows(main_)) {
       for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
         if (qobject_cast<QComboBox*>(field->parentWidget())) continue;  // a unit selector's pasted text is the user's
@@ -404,7 +431,8 @@ class RandomInputTest : public QObject {
         }
       }
       for (QLabel* label : window->findChildren<QLabel*>())
-        if (kNanOrInfAfterNoLetter.match(label->text()).hasMatch()) return "label " + Name(label) + " shows \"" + label->text() + "\"";
+        if (kNanOrInfAfterNoLetter.match(label->text()).hasMatch())
+          return "label " + Name(label) + " shows \"" + label->text() + "\"";
     }
     return {};
   }
@@ -439,14 +467,16 @@ class RandomInputTest : public QObject {
       RememberFieldTexts();
       RandomAction();
       watchdog.Beat(recent_.back().toStdString());
-      const QString where = QStringLiteral("seed %1, action %2 of %3; the last actions:").arg(seed).arg(step + 1).arg(actions);
+      const QString where =
+          QStringLiteral("seed %1, action %2 of %3; the last actions:").arg(seed).arg(step + 1).arg(actions);
       QVERIFY2(EventLoopAnswers(), qPrintable("the event loop stopped; " + where + Recent()));
       QVERIFY2(problem_.isEmpty(), qPrintable(problem_ + "; " + where + Recent()));
       const QString broken = BrokenRule();
       QVERIFY2(broken.isEmpty(), qPrintable(broken + "; " + where + Recent()));
     }
     qInfo("%d actions, %d results written, %d boxes answered", actions, results_, boxes_);
-    for (auto it = boxTexts_.cbegin(); it != boxTexts_.cend(); ++it) qInfo("  %5d x %s", it.value(), qPrintable(it.key()));
+    for (auto it = boxTexts_.cbegin(); it != boxTexts_.cend(); ++it)
+      qInfo("  %5d x %s", it.value(), qPrintable(it.key()));
     qApp->removeEventFilter(&answerer);
   }
 

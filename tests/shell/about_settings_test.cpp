@@ -10,9 +10,10 @@
 
 #include "framework/Colours.h"
 #include "framework/NumberInput.h"
-#include "shell/SettingsWindow.h"
 #include "shell/AboutDialog.h"
+#include "shell/SettingsWindow.h"
 #include "shell/WindowRegistry.h"
+#include "support/DataRow.h"
 #include "support/TestSupport.h"
 
 using namespace TestSupport;
@@ -83,8 +84,8 @@ class AboutSettingsTest : public QObject {
 
   void linksGlowRedUnderTheMouse_data() {
     QTest::addColumn<QString>("link");
-    QTest::newRow("mail") << "Label5";
-    QTest::newRow("forum") << "Label6";
+    Row("mail", "Label5");
+    Row("forum", "Label6");
   }
   void linksGlowRedUnderTheMouse() {
     QFETCH(QString, link);
@@ -145,8 +146,8 @@ class AboutSettingsTest : public QObject {
 
   void settingsBoxShowsAutoEraseAtOpen_data() {
     QTest::addColumn<bool>("autoErase");
-    QTest::newRow("off") << false;
-    QTest::newRow("on") << true;
+    Row("off", false);
+    Row("on", true);
   }
   void settingsBoxShowsAutoEraseAtOpen() {
     QFETCH(bool, autoErase);

@@ -19,6 +19,7 @@
 #include "framework/MessageBoxes.h"
 #include "framework/NumberInput.h"
 #include "shell/MainWindow.h"
+#include "support/DataRow.h"
 #include "support/ReadableColours.h"
 #include "support/TestSupport.h"
 
@@ -122,8 +123,8 @@ class DesktopUseTest : public QObject {
   void enterPressesTheFocusedAnswerButton_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
-    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
-    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    Row("Return", int(Qt::Key_Return), int(Qt::NoModifier));
+    Row("keypad Enter", int(Qt::Key_Enter), int(Qt::KeypadModifier));
   }
 
   void enterPressesTheFocusedAnswerButton() {
@@ -153,8 +154,8 @@ class DesktopUseTest : public QObject {
 
   void boxesShowTheirWholeCaptionAndText_data() {
     QTest::addColumn<QString>("text");
-    QTest::newRow("short text") << QString("Floating point overflow.");
-    QTest::newRow("6000 digits") << "'" + QString(6000, '7') + "' is not a valid floating point value.";
+    Row("short text", QString("Floating point overflow."));
+    Row("6000 digits", "'" + QString(6000, '7') + "' is not a valid floating point value.");
   }
 
   void boxesShowTheirWholeCaptionAndText() {

@@ -21,10 +21,13 @@
 #include "resistance/DroppingResistorWindow.h"
 #include "resistance/OhmsLawWindow.h"
 #include "resistance/ParallelResistorsWindow.h"
+#include "support/DataRow.h"
 #include "support/HelpExamples.h"
 #include "support/TestSupport.h"
 #include "support/WindowDriver.h"
 #include "transformer/MainsTransformerWindow.h"
+
+using TestSupport::Row;
 
 namespace {
 
@@ -79,8 +82,7 @@ class HelpPagesTest : public QObject {
     for (int w = 0; w < int(std::size(kCalculatorPages)); ++w) {
       const QString page = QString::fromLatin1(kCalculatorPages[w].page);
       const QList<HelpExamples::Example> examples = HelpExamples::ExamplesOf(page);
-      for (int e = 0; e < examples.size(); ++e)
-        QTest::newRow(qPrintable(QStringLiteral("%1 #%2").arg(page).arg(e + 1))) << w << e;
+      for (int e = 0; e < examples.size(); ++e) Row(qPrintable(QStringLiteral("%1 #%2").arg(page).arg(e + 1)), w, e);
     }
   }
   void examplesGiveWhatThePagePrints() {
@@ -102,8 +104,9 @@ class HelpPagesTest : public QObject {
       const QList<HelpExamples::Example> examples = HelpExamples::ExamplesOf(page);
       QVERIFY2(!examples.isEmpty(), qPrintable(page));
       for (const HelpExamples::Example& example : examples)
-        QVERIFY2(std::any_of(example.begin(), example.end(), [](const HelpExamples::Step& s) { return s.action == "read"; }),
-                 qPrintable(page));
+        QVERIFY2(
+            std::any_of(example.begin(), example.end(), [](const HelpExamples::Step& s) { return s.action == "read"; }),
+            qPrintable(page));
     }
   }
 
@@ -122,7 +125,8 @@ class HelpPagesTest : public QObject {
         QVERIFY2(pages.contains(target), qPrintable(page + " links to " + target));
       }
       for (const QRegularExpressionMatch& m : picture.globalMatch(html))
-        QVERIFY2(QSvgRenderer(QLatin1Char(':') + m.captured(1)).isValid(), qPrintable(page + " shows " + m.captured(1)));
+        QVERIFY2(QSvgRenderer(QLatin1Char(':') + m.captured(1)).isValid(),
+                 qPrintable(page + " shows " + m.captured(1)));
     }
   }
 };

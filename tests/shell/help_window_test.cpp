@@ -17,6 +17,7 @@
 #include "framework/HelpWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/WindowCatalogue.h"
+#include "support/DataRow.h"
 #include "support/TestSupport.h"
 #include "support/WindowDriver.h"
 
@@ -39,7 +40,8 @@ bool PressF1(QWidget* window) {
 // A click that comes through the platform, as a real one does, so that a window blocked by a modal
 // dialog drops it.
 void PlatformClick(QWidget* window, QWidget* control) {
-  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, control->mapTo(window, control->rect().center()));
+  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                    control->mapTo(window, control->rect().center()));
 }
 
 }  // namespace
@@ -75,22 +77,22 @@ class HelpWindowTest : public QObject {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("title");
-    QTest::newRow("LC") << "TForm2" << "lc_circuit.html" << "Колебательный контур";
-    QTest::newRow("low-pass") << "TForm6" << "low_pass_filter.html" << "Фильтр НЧ";
-    QTest::newRow("high-pass") << "TForm7" << "high_pass_filter.html" << "Фильтр ВЧ";
-    QTest::newRow("band") << "TForm8" << "band_filter.html" << "Полосовой и заграждающий фильтр";
-    QTest::newRow("single-layer") << "TForm3" << "single_layer_coil.html" << "Однослойная катушка";
-    QTest::newRow("multi-layer") << "TForm9" << "multi_layer_coil.html" << "Многослойная катушка";
-    QTest::newRow("spiral") << "TForm14" << "printed_spiral.html" << "Печатная квадратная спираль";
-    QTest::newRow("wire") << "TForm17" << "straight_wire.html" << "Индуктивность провода";
-    QTest::newRow("ferrite ring") << "TForm5" << "ferrite_ring_coil.html" << "Катушка на ферритовом кольце";
-    QTest::newRow("transformer") << "TForm18" << "mains_transformer.html" << "Сетевой трансформатор";
-    QTest::newRow("Ohm") << "TForm15" << "ohms_law.html" << "Закон Ома";
-    QTest::newRow("parallel") << "TForm10" << "parallel_resistors.html" << "Параллельное соединение R1, R2";
-    QTest::newRow("dropping") << "TForm11" << "dropping_resistor.html" << "Добавочное сопротивление";
-    QTest::newRow("resistor code") << "TForm12" << "resistor_colour_code.html" << "Цветовая маркировка резисторов";
-    QTest::newRow("inductor code") << "TForm13" << "inductor_colour_code.html" << "Цветовая маркировка дросселей";
-    QTest::newRow("settings") << "TForm16" << "settings.html" << "Настройки";
+    Row("LC", "TForm2", "lc_circuit.html", "Колебательный контур");
+    Row("low-pass", "TForm6", "low_pass_filter.html", "Фильтр НЧ");
+    Row("high-pass", "TForm7", "high_pass_filter.html", "Фильтр ВЧ");
+    Row("band", "TForm8", "band_filter.html", "Полосовой и заграждающий фильтр");
+    Row("single-layer", "TForm3", "single_layer_coil.html", "Однослойная катушка");
+    Row("multi-layer", "TForm9", "multi_layer_coil.html", "Многослойная катушка");
+    Row("spiral", "TForm14", "printed_spiral.html", "Печатная квадратная спираль");
+    Row("wire", "TForm17", "straight_wire.html", "Индуктивность провода");
+    Row("ferrite ring", "TForm5", "ferrite_ring_coil.html", "Катушка на ферритовом кольце");
+    Row("transformer", "TForm18", "mains_transformer.html", "Сетевой трансформатор");
+    Row("Ohm", "TForm15", "ohms_law.html", "Закон Ома");
+    Row("parallel", "TForm10", "parallel_resistors.html", "Параллельное соединение R1, R2");
+    Row("dropping", "TForm11", "dropping_resistor.html", "Добавочное сопротивление");
+    Row("resistor code", "TForm12", "resistor_colour_code.html", "Цветовая маркировка резисторов");
+    Row("inductor code", "TForm13", "inductor_colour_code.html", "Цветовая маркировка дросселей");
+    Row("settings", "TForm16", "settings.html", "Настройки");
   }
   void f1ShowsTheWindowsPage() {
     QFETCH(QString, window);

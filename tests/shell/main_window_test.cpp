@@ -3,12 +3,12 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QLineEdit>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -23,6 +23,7 @@
 #include "shell/Launchers.h"
 #include "shell/MainWindow.h"
 #include "shell/WindowCatalogue.h"
+#include "support/DataRow.h"
 #include "support/TestSupport.h"
 
 using namespace TestSupport;
@@ -113,7 +114,7 @@ class MainWindowTest : public QObject {
         {"N27", "Конденсатор", "N15"},
         {"SMD1", "Маркировка SMD", ""},
     };
-    for (const auto& row : rows) QTest::newRow(row[0]) << row[0] << row[1] << row[2];
+    for (const auto& row : rows) Row(row[0], row[0], row[1], row[2]);
   }
 
   void menuItems() {
@@ -150,7 +151,7 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QString>("windowName");
     for (const WindowCatalogue::Window& row : WindowCatalogue::Windows())
       if (row.opening == WindowCatalogue::Opening::OnceAtATime)
-        QTest::newRow(row.objectName) << QString::fromLatin1(row.menuItem) << QString::fromLatin1(row.objectName);
+        Row(row.objectName, QString::fromLatin1(row.menuItem), QString::fromLatin1(row.objectName));
   }
 
   void registryWarnsOnSecondRequest() {

@@ -31,6 +31,7 @@
 #include "shell/MainWindow.h"
 #include "shell/WindowCatalogue.h"
 #include "smd/SmdWindow.h"
+#include "support/DataRow.h"
 #include "support/ReadableColours.h"
 #include "support/TestSupport.h"
 #include "support/WindowDriver.h"
@@ -41,8 +42,8 @@ namespace {
 
 struct Picture {
   const char* name;
-  const char* resource;  // shown at start; nullptr: any picture that loads
-  QSize size = {};       // empty: not given
+  const char* resource;         // shown at start; nullptr: any picture that loads
+  QSize size = {};              // empty: not given
   const char* panel = nullptr;  // the sunken panel around it, if any
 };
 
@@ -63,9 +64,9 @@ struct Look {
   const char* menuItem;  // nullptr: the main window
   WindowCatalogue::Opening opening;
   const char* title;
-  QSize size;          // the client size; with a sizeable border the outer size, frame included
+  QSize size;  // the client size; with a sizeable border the outer size, frame included
   bool resizable = false;
-  QSize smallestClient = {};  // sizeable: what is left of the outer size under the thickest frame
+  QSize smallestClient = {};         // sizeable: what is left of the outer size under the thickest frame
   const char* firstFocus = nullptr;  // the control that holds the focus at start; nullptr: not given
   QStringList tabOrder = {};         // what Tab visits after it, round to it again; empty: not given
   QList<Picture> pictures = {};
@@ -83,47 +84,150 @@ const QList<Look> kLooks{
     {"TForm1", nullptr, kMain, "Калькулятор.", {758, 107}},
     {"TForm4", "N6", kModal, "О программе.", {518, 136}},
     {"TForm16", "N22", kOnce, "Настройки", {185, 36}},
-    {"TForm2", "N7", kOnce, "Расчет контура.", {384, 176}, false, {}, "Button1",
+    {"TForm2",
+     "N7",
+     kOnce,
+     "Расчет контура.",
+     {384, 176},
+     false,
+     {},
+     "Button1",
      {"Edit1", "Edit2", "Edit3", "Button2", "ComboBox1", "ComboBox2", "ComboBox3", "Edit4"},
      {{"Image1", "lc_circuit", {101, 65}, "Panel1"}}},
-    {"TForm6", "N9", kOnce, "Фильтр НЧ (LC).", {530, 195}, false, {}, nullptr, {},
+    {"TForm6",
+     "N9",
+     kOnce,
+     "Фильтр НЧ (LC).",
+     {530, 195},
+     false,
+     {},
+     nullptr,
+     {},
      {{"Image1", "PIC1", {163, 100}, "Panel1"}, {"Image2", nullptr, {150, 100}, "Panel2"}},
      {"PIC2", "PIC3", "PIC4", "PIC5", "PIC6"}},
-    {"TForm7", "N10", kOnce, "Фильтр ВЧ (LC).", {530, 195}, false, {}, nullptr, {},
+    {"TForm7",
+     "N10",
+     kOnce,
+     "Фильтр ВЧ (LC).",
+     {530, 195},
+     false,
+     {},
+     nullptr,
+     {},
      {{"Image1", "PIC7", {163, 110}}, {"Image2", nullptr, {150, 100}}},
      {"PIC8", "PIC9", "PIC10", "PIC11", "PIC12"}},
-    {"TForm8", "N18", kOnce, "ПФ", {534, 328}, true, {}, nullptr, {},
+    {"TForm8",
+     "N18",
+     kOnce,
+     "ПФ",
+     {534, 328},
+     true,
+     {},
+     nullptr,
+     {},
      {{"Image2", "PIC13", {209, 98}, "Panel2"}, {"Image1", "PIC14", {239, 98}, "Panel1"}},
      {"PIC15", "PIC16"}},
-    {"TForm3", "N11", kOnce, "Однослойная цилиндрическая.", {364, 209}, false, {}, "Button1",
+    {"TForm3",
+     "N11",
+     kOnce,
+     "Однослойная цилиндрическая.",
+     {364, 209},
+     false,
+     {},
+     "Button1",
      {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Button2"},
      {{"Image1", "single_layer_coil", {135, 115}, "Panel1"}}},
-    {"TForm9", "N12", kOnce, "Многослойная цилиндрическая.", {401, 218}, false, {}, nullptr, {},
-     {{"Image1", "multi_layer_coil", {}, "Panel1"}}, {},
+    {"TForm9",
+     "N12",
+     kOnce,
+     "Многослойная цилиндрическая.",
+     {401, 218},
+     false,
+     {},
+     nullptr,
+     {},
+     {{"Image1", "multi_layer_coil", {}, "Panel1"}},
+     {},
      {{"Label1", kTurns}, {"Label1", kInductance}},
      {{"RadioGroup1", "RadioButton1"}, {"RadioGroup1", "RadioButton2"}}},
-    {"TForm14", "N14", kOnce, "Квадратная", {440, 258}, true, {424, 219}, "Button1",
+    {"TForm14",
+     "N14",
+     kOnce,
+     "Квадратная",
+     {440, 258},
+     true,
+     {424, 219},
+     "Button1",
      {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5"},
-     {{"Image1", "printed_spiral", {}, "Panel6"}}, {},
+     {{"Image1", "printed_spiral", {}, "Panel6"}},
+     {},
      {{"Label7", "Dв/b > 3.5 - Это не хорошо"}}},
-    {"TForm17", "N28", kOnce, "Индуктивность провода", {289, 150}, false, {}, "Button1",
+    {"TForm17",
+     "N28",
+     kOnce,
+     "Индуктивность провода",
+     {289, 150},
+     false,
+     {},
+     "Button1",
      {"LabeledEdit1", "LabeledEdit2", "LabeledEdit3", "Button2"},
      {{"Image1", "straight_wire", {}, "Panel1"}}},
-    {"TForm5", "N16", kOnce, "На феритовом кольце.", {332, 256}, false, {}, "Button1", {},
+    {"TForm5",
+     "N16",
+     kOnce,
+     "На феритовом кольце.",
+     {332, 256},
+     false,
+     {},
+     "Button1",
+     {},
      {{"Image1", "ferrite_ring_coil", {}, "Panel1"}}},
-    {"TForm18", "N21", kOnce, "Упрощённый расчёт трансформатора.", {495, 411}, false, {}, "Button1",
+    {"TForm18",
+     "N21",
+     kOnce,
+     "Упрощённый расчёт трансформатора.",
+     {495, 411},
+     false,
+     {},
+     "Button1",
      {"LabeledEdit3", "LabeledEdit4", "LabeledEdit5", "LabeledEdit7", "LabeledEdit8", "Button2"},
      {{"Image1", "mains_transformer", {}, "Panel1"}}},
-    {"TForm15", "N24", kOnce, "Закон Ома", {324, 172}, false, {}, nullptr, {},
-     {{"Image1", "ohms_law", {}, "Panel1"}}},
-    {"TForm10", "R1R21", kOnce, " R1,R2", {371, 136}, false, {}, nullptr, {},
+    {"TForm15", "N24", kOnce, "Закон Ома", {324, 172}, false, {}, nullptr, {}, {{"Image1", "ohms_law", {}, "Panel1"}}},
+    {"TForm10",
+     "R1R21",
+     kOnce,
+     " R1,R2",
+     {371, 136},
+     false,
+     {},
+     nullptr,
+     {},
      {{"Image1", "parallel_resistors", {}, "Panel1"}}},
-    {"TForm11", "N20", kOnce, "Добавочное сопротивление", {298, 221}, false, {}, "Button1",
+    {"TForm11",
+     "N20",
+     kOnce,
+     "Добавочное сопротивление",
+     {298, 221},
+     false,
+     {},
+     "Button1",
      {"Edit1", "Edit2", "Edit3", "Edit4", "Button2"},
      {{"Image1", "dropping_resistor", {}, "Panel2"}}},
-    {"TForm12", "N25", kOnce, "Маркировка резистора", {590, 408}, false, {}, nullptr, {},
-     {{"I1", "PIC29", {21, 182}}, {"I2", "PIC29", {21, 182}}, {"I3", "PIC29", {21, 182}},
-      {"I4", "PIC29", {21, 182}}, {"I5", "PIC29", {21, 182}}, {"I6", "PIC29", {21, 182}}}},
+    {"TForm12",
+     "N25",
+     kOnce,
+     "Маркировка резистора",
+     {590, 408},
+     false,
+     {},
+     nullptr,
+     {},
+     {{"I1", "PIC29", {21, 182}},
+      {"I2", "PIC29", {21, 182}},
+      {"I3", "PIC29", {21, 182}},
+      {"I4", "PIC29", {21, 182}},
+      {"I5", "PIC29", {21, 182}},
+      {"I6", "PIC29", {21, 182}}}},
     {"TForm13", "N26", kOnce, "Маркировка индуктивность", {590, 404}, false, {}, "GroupBox2"},
     {"SmdForm", "SMD1", kOtherProgram, "Маркировка SMD", {300, 240}},
     {.window = "HelpWindow",
@@ -247,7 +351,7 @@ class WindowCatalogueTest : public QObject {
 
   static void everyWindow() {
     QTest::addColumn<QString>("name");
-    for (const Look& look : kLooks) QTest::newRow(look.window) << QString::fromLatin1(look.window);
+    for (const Look& look : kLooks) Row(look.window, QString::fromLatin1(look.window));
   }
 
  private Q_SLOTS:
@@ -280,7 +384,7 @@ class WindowCatalogueTest : public QObject {
   void menuItemOpensItsWindow_data() {
     QTest::addColumn<QString>("name");
     for (const Look& look : kLooks)
-      if (look.opening == kOnce || look.opening == kModal) QTest::newRow(look.window) << QString::fromLatin1(look.window);
+      if (look.opening == kOnce || look.opening == kModal) Row(look.window, QString::fromLatin1(look.window));
   }
   void menuItemOpensItsWindow() {
     QFETCH(QString, name);
@@ -390,7 +494,7 @@ class WindowCatalogueTest : public QObject {
   void focusAndTabOrder_data() {
     QTest::addColumn<QString>("name");
     for (const Look& look : kLooks)
-      if (look.firstFocus) QTest::newRow(look.window) << QString::fromLatin1(look.window);
+      if (look.firstFocus) Row(look.window, QString::fromLatin1(look.window));
   }
   void focusAndTabOrder() {
     QFETCH(QString, name);
@@ -430,7 +534,8 @@ class WindowCatalogueTest : public QObject {
       QVERIFY2(panel->contentsRect().contains(picture->geometry()), p.name);
       QCOMPARE(panel->focusPolicy(), Qt::NoFocus);
     }
-    for (const QString& resource : look.laterPictures) QVERIFY2(PictureBox::PictureExists(resource), qPrintable(resource));
+    for (const QString& resource : look.laterPictures)
+      QVERIFY2(PictureBox::PictureExists(resource), qPrintable(resource));
   }
 
   // Under Fusion with a dark desktop scheme every colour the window sets stays readable, also after

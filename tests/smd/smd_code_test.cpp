@@ -5,6 +5,9 @@
 #include <QTest>
 
 #include "core/SmdCode.h"
+#include "support/DataRow.h"
+
+using TestSupport::Row;
 
 using SmdCode::Decimal;
 using SmdCode::Part;
@@ -12,12 +15,12 @@ using SmdCode::Part;
 namespace {
 
 // The E96 series as IEC 60063 lists it, typed apart from the program's own table.
-constexpr int kE96[96] = {
-    100, 102, 105, 107, 110, 113, 115, 118, 121, 124, 127, 130, 133, 137, 140, 143, 147, 150, 154, 158,
-    162, 165, 169, 174, 178, 182, 187, 191, 196, 200, 205, 210, 215, 221, 226, 232, 237, 243, 249, 255,
-    261, 267, 274, 280, 287, 294, 301, 309, 316, 324, 332, 340, 348, 357, 365, 374, 383, 392, 402, 412,
-    422, 432, 442, 453, 464, 475, 487, 499, 511, 523, 536, 549, 562, 576, 590, 604, 619, 634, 649, 665,
-    681, 698, 715, 732, 750, 768, 787, 806, 825, 845, 866, 887, 909, 931, 953, 976};
+constexpr int kE96[96] = {100, 102, 105, 107, 110, 113, 115, 118, 121, 124, 127, 130, 133, 137, 140, 143,
+                          147, 150, 154, 158, 162, 165, 169, 174, 178, 182, 187, 191, 196, 200, 205, 210,
+                          215, 221, 226, 232, 237, 243, 249, 255, 261, 267, 274, 280, 287, 294, 301, 309,
+                          316, 324, 332, 340, 348, 357, 365, 374, 383, 392, 402, 412, 422, 432, 442, 453,
+                          464, 475, 487, 499, 511, 523, 536, 549, 562, 576, 590, 604, 619, 634, 649, 665,
+                          681, 698, 715, 732, 750, 768, 787, 806, 825, 845, 866, 887, 909, 931, 953, 976};
 
 // "value / scheme", readings joined by "; ".
 QString Read(const QString& code, Part part, char16_t separator = u',') {
@@ -47,7 +50,11 @@ class SmdCodeTest : public QObject {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("expected");
     const Part r = Part::Resistor, c = Part::Capacitor;
-    const struct { const char* code; Part part; const char* expected; } rows[] = {
+    const struct {
+      const char* code;
+      Part part;
+      const char* expected;
+    } rows[] = {
         {"472", r, "4,7 кОм / три цифры"},
         {"100", r, "10 Ом / три цифры"},
         {"000", r, "0 Ом / три цифры"},
@@ -120,11 +127,10 @@ class SmdCodeTest : public QObject {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("expected");
     const char* rows[][2] = {
-        {"01Z", "0,1 Ом"}, {"01Y", "1 Ом"},   {"01R", "1 Ом"},   {"01X", "10 Ом"},
-        {"01S", "10 Ом"},  {"01A", "100 Ом"}, {"01B", "1 кОм"},  {"01H", "1 кОм"},
-        {"01C", "10 кОм"}, {"01D", "100 кОм"}, {"01E", "1 МОм"}, {"01F", "10 МОм"},
+        {"01Z", "0,1 Ом"}, {"01Y", "1 Ом"},  {"01R", "1 Ом"},   {"01X", "10 Ом"},   {"01S", "10 Ом"}, {"01A", "100 Ом"},
+        {"01B", "1 кОм"},  {"01H", "1 кОм"}, {"01C", "10 кОм"}, {"01D", "100 кОм"}, {"01E", "1 МОм"}, {"01F", "10 МОм"},
     };
-    for (const auto& row : rows) QTest::newRow(row[0]) << row[0] << QString::fromUtf8(row[1]);
+    for (const auto& row : rows) Row(row[0], row[0], QString::fromUtf8(row[1]));
   }
 
   void multiplierLetters() {
@@ -157,14 +163,15 @@ class SmdCodeTest : public QObject {
     QTest::addColumn<Part>("part");
     QTest::addColumn<QString>("code");
     const Part r = Part::Resistor, c = Part::Capacitor;
-    const struct { const char* code; Part part; } rows[] = {
-        {"", r},      {"4", r},     {"47", r},     {"47021", r}, {"047", r},   {"0472", r},
-        {"00R", r},   {"R", r},     {"R4", r},     {"RR1", r},   {"4R7R", r},  {"R4705", r},
-        {"00A", r},   {"97A", r},   {"01G", r},    {"01Q", r},   {"A01", r},   {"4K7", r},
-        {"47 2", r},  {"4,7", r},   {"-472", r},   {"+47", r},   {"1R", r},    {"4RR", r},
-        {"01R5", r},  {"00R1", r},  {"000R", r},   {"047R", r},  {"01R", c},   {"0", c},
-        {"000", c},   {"047", c},   {"107", c},    {"4702", c},  {"01C", c},   {"00", c},
-        {"0R0", c},   {"R00", c},
+    const struct {
+      const char* code;
+      Part part;
+    } rows[] = {
+        {"", r},     {"4", r},    {"47", r},   {"47021", r}, {"047", r},  {"0472", r}, {"00R", r}, {"R", r},
+        {"R4", r},   {"RR1", r},  {"4R7R", r}, {"R4705", r}, {"00A", r},  {"97A", r},  {"01G", r}, {"01Q", r},
+        {"A01", r},  {"4K7", r},  {"47 2", r}, {"4,7", r},   {"-472", r}, {"+47", r},  {"1R", r},  {"4RR", r},
+        {"01R5", r}, {"00R1", r}, {"000R", r}, {"047R", r},  {"01R", c},  {"0", c},    {"000", c}, {"047", c},
+        {"107", c},  {"4702", c}, {"01C", c},  {"00", c},    {"0R0", c},  {"R00", c},
     };
     for (const auto& row : rows)
       QTest::addRow("%s '%s'", row.part == r ? "R" : "C", row.code) << row.part << QString::fromUtf8(row.code);
@@ -186,11 +193,24 @@ class SmdCodeTest : public QObject {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");  // digits and power of ten
     const char* rows[][2] = {
-        {"4,7", "47e-1"}, {"4.7", "47e-1"}, {"0,", "0e0"},    {",5", "5e-1"},  {"12,", "12e0"},
-        {"1200", "12e2"}, {"007,50", "75e-1"}, {"0,0047", "47e-4"},
-        {"1000000000000000000000", "1e21"}, {"123456789012345678", "123456789012345678e0"},
-        {"", "none"},     {",", "none"},     {"1,2,3", "none"}, {"1.2,3", "none"}, {"-1", "none"},
-        {"1e3", "none"},  {" 1", "none"},    {"1234567890123456789", "none"},
+        {"4,7", "47e-1"},
+        {"4.7", "47e-1"},
+        {"0,", "0e0"},
+        {",5", "5e-1"},
+        {"12,", "12e0"},
+        {"1200", "12e2"},
+        {"007,50", "75e-1"},
+        {"0,0047", "47e-4"},
+        {"1000000000000000000000", "1e21"},
+        {"123456789012345678", "123456789012345678e0"},
+        {"", "none"},
+        {",", "none"},
+        {"1,2,3", "none"},
+        {"1.2,3", "none"},
+        {"-1", "none"},
+        {"1e3", "none"},
+        {" 1", "none"},
+        {"1234567890123456789", "none"},
     };
     for (const auto& row : rows) QTest::addRow("'%s'", row[0]) << row[0] << row[1];
   }
@@ -209,40 +229,31 @@ class SmdCodeTest : public QObject {
     QTest::addColumn<int>("unitPower");
     QTest::addColumn<QString>("expected");
     const Part r = Part::Resistor, c = Part::Capacitor;
-    const struct { const char* name; Part part; const char* value; int power; const char* expected; } rows[] = {
-        {"4,7 kOhm", r, "4,7", 3, "472 4701 нет нет"},
-        {"10 kOhm", r, "10", 3, "103 1002 нет 01C"},
-        {"49,9 Ohm", r, "49,9", 0, "нет нет 49R9 68X"},
-        {"zero", r, "0", 0, "000 0000 0R0 нет"},
-        {"4,7 Ohm", r, "4,7", 0, "нет нет 4R7 нет"},
-        {"4.7 Ohm", r, "4.7", 0, "нет нет 4R7 нет"},
-        {"1 Ohm", r, "1", 0, "нет нет 1R0 01Y"},
-        {"0,1 Ohm", r, "0,1", 0, "нет нет R10 01Z"},
-        {"0,01 Ohm", r, "0,01", 0, "нет нет R01 нет"},
-        {"0,0047 Ohm", r, "0,0047", 0, "нет нет нет нет"},
-        {"4,75 Ohm", r, "4,75", 0, "нет нет 4R75 66Y"},
-        {"12,5 Ohm", r, "12,5", 0, "нет нет 12R5 нет"},
-        {"47 Ohm", r, "47", 0, "470 нет 47R0 нет"},
-        {"100 Ohm", r, "100", 0, "101 1000 100R 01A"},
-        {"470 Ohm", r, "470", 0, "471 4700 470R нет"},
-        {"1000 Ohm", r, "1000", 0, "102 1001 нет 01B"},
-        {"97,6 MOhm", r, "97,6", 6, "нет 9765 нет 96F"},
-        {"12,4 Ohm", r, "12,4", 0, "нет нет 12R4 10X"},
-        {"99 GOhm", r, "99", 9, "999 9908 нет нет"},
-        {"1 GOhm", r, "1", 9, "108 1007 нет нет"},
-        {"100 GOhm", r, "100", 9, "нет 1009 нет нет"},
-        {"123456 Ohm", r, "123456", 0, "нет нет нет нет"},
-        {"100 nF", c, "100", 3, "104 нет нет нет"},
-        {"10 uF", c, "10", 6, "106 нет нет нет"},
-        {"100 uF", c, "100", 6, "нет нет нет нет"},
-        {"4,7 pF", c, "4,7", 0, "479 нет 4R7 нет"},
-        {"0,47 pF", c, "0,47", 0, "478 нет R47 нет"},
-        {"0,047 pF", c, "0,047", 0, "нет нет R047 нет"},
+    const struct {
+      const char* name;
+      Part part;
+      const char* value;
+      int power;
+      const char* expected;
+    } rows[] = {
+        {"4,7 kOhm", r, "4,7", 3, "472 4701 нет нет"},   {"10 kOhm", r, "10", 3, "103 1002 нет 01C"},
+        {"49,9 Ohm", r, "49,9", 0, "нет нет 49R9 68X"},  {"zero", r, "0", 0, "000 0000 0R0 нет"},
+        {"4,7 Ohm", r, "4,7", 0, "нет нет 4R7 нет"},     {"4.7 Ohm", r, "4.7", 0, "нет нет 4R7 нет"},
+        {"1 Ohm", r, "1", 0, "нет нет 1R0 01Y"},         {"0,1 Ohm", r, "0,1", 0, "нет нет R10 01Z"},
+        {"0,01 Ohm", r, "0,01", 0, "нет нет R01 нет"},   {"0,0047 Ohm", r, "0,0047", 0, "нет нет нет нет"},
+        {"4,75 Ohm", r, "4,75", 0, "нет нет 4R75 66Y"},  {"12,5 Ohm", r, "12,5", 0, "нет нет 12R5 нет"},
+        {"47 Ohm", r, "47", 0, "470 нет 47R0 нет"},      {"100 Ohm", r, "100", 0, "101 1000 100R 01A"},
+        {"470 Ohm", r, "470", 0, "471 4700 470R нет"},   {"1000 Ohm", r, "1000", 0, "102 1001 нет 01B"},
+        {"97,6 MOhm", r, "97,6", 6, "нет 9765 нет 96F"}, {"12,4 Ohm", r, "12,4", 0, "нет нет 12R4 10X"},
+        {"99 GOhm", r, "99", 9, "999 9908 нет нет"},     {"1 GOhm", r, "1", 9, "108 1007 нет нет"},
+        {"100 GOhm", r, "100", 9, "нет 1009 нет нет"},   {"123456 Ohm", r, "123456", 0, "нет нет нет нет"},
+        {"100 nF", c, "100", 3, "104 нет нет нет"},      {"10 uF", c, "10", 6, "106 нет нет нет"},
+        {"100 uF", c, "100", 6, "нет нет нет нет"},      {"4,7 pF", c, "4,7", 0, "479 нет 4R7 нет"},
+        {"0,47 pF", c, "0,47", 0, "478 нет R47 нет"},    {"0,047 pF", c, "0,047", 0, "нет нет R047 нет"},
         {"zero pF", c, "0", 0, "нет нет нет нет"},
     };
     for (const auto& row : rows)
-      QTest::newRow(row.name) << row.part << QString::fromUtf8(row.value) << row.power
-                              << QString::fromUtf8(row.expected);
+      Row(row.name, row.part, QString::fromUtf8(row.value), row.power, QString::fromUtf8(row.expected));
   }
 
   void encode() {
@@ -254,7 +265,8 @@ class SmdCodeTest : public QObject {
     QVERIFY(typed);
     const SmdCode::Markings markings = SmdCode::Encode(SmdCode::Scaled(*typed, unitPower), part);
     QCOMPARE(QStringList({Text(markings.threeDigits), Text(markings.fourDigits), Text(markings.rNotation),
-                          Text(markings.eia96)}).join(' '),
+                          Text(markings.eia96)})
+                 .join(' '),
              expected);
   }
 
@@ -262,7 +274,7 @@ class SmdCodeTest : public QObject {
   void encodedMarkingsReadBack_data() {
     QTest::addColumn<QString>("value");
     for (const char* value : {"4,7", "0,1", "0,47", "4,75", "1", "10", "47", "100", "470", "4990", "12100", "97600000"})
-      QTest::newRow(value) << value;
+      Row(value, value);
   }
 
   void encodedMarkingsReadBack() {

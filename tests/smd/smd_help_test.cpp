@@ -10,6 +10,7 @@
 #include "framework/HelpWindow.h"
 #include "framework/NumberInput.h"
 #include "smd/SmdWindow.h"
+#include "support/DataRow.h"
 #include "support/HelpExamples.h"
 #include "support/TestSupport.h"
 #include "support/WindowDriver.h"
@@ -48,7 +49,7 @@ class SmdHelpTest : public QObject {
     QTest::addColumn<int>("example");
     const int count = int(HelpExamples::ExamplesOf("smd.html").size());
     QVERIFY(count > 0);
-    for (int e = 0; e < count; ++e) QTest::newRow(qPrintable(QStringLiteral("smd.html #%1").arg(e + 1))) << e;
+    for (int e = 0; e < count; ++e) Row(qPrintable(QStringLiteral("smd.html #%1").arg(e + 1)), e);
   }
   void examplesGiveWhatThePagePrints() {
     QFETCH(int, example);

@@ -12,6 +12,7 @@
 #include "framework/NumberInput.h"
 #include "smd/SmdWindow.h"
 #include "support/CaretKeystrokes.h"
+#include "support/DataRow.h"
 #include "support/TestSupport.h"
 
 using namespace TestSupport;
@@ -94,24 +95,23 @@ class SmdWindowTest : public QObject {
     QTest::addColumn<QChar>("separator");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("scheme");
-    QTest::newRow("R form") << "4R7" << QChar(',') << "4,7 Ом" << "Схема: R вместо запятой";
-    QTest::newRow("R form, point") << "4R7" << QChar('.') << "4.7 Ом" << "Схема: R вместо запятой";
-    QTest::newRow("Cyrillic r") << "R0р1" << QChar(',') << "Не распознано" << "";
-    QTest::newRow("Cyrillic er") << "0р1" << QChar(',') << "0,1 Ом" << "Схема: R вместо запятой";
-    QTest::newRow("EIA-96") << "68X" << QChar(',') << "49,9 Ом" << "Схема: EIA-96";
-    QTest::newRow("EIA-96, point") << "68X" << QChar('.') << "49.9 Ом" << "Схема: EIA-96";
-    QTest::newRow("jumper") << "000" << QChar(',') << "0 Ом" << "Схема: три цифры";
-    QTest::newRow("megaohm") << "105" << QChar(',') << "1 МОм" << "Схема: три цифры";
-    QTest::newRow("gigaohm") << "108" << QChar(',') << "1 ГОм" << "Схема: три цифры";
-    QTest::newRow("one-zero jumper") << "0" << QChar(',') << "0 Ом" << "Схема: перемычка";
-    QTest::newRow("two-zero jumper") << "00" << QChar(',') << "0 Ом" << "Схема: перемычка";
+    Row("R form", "4R7", QChar(','), "4,7 Ом", "Схема: R вместо запятой");
+    Row("R form, point", "4R7", QChar('.'), "4.7 Ом", "Схема: R вместо запятой");
+    Row("Cyrillic r", "R0р1", QChar(','), "Не распознано", "");
+    Row("Cyrillic er", "0р1", QChar(','), "0,1 Ом", "Схема: R вместо запятой");
+    Row("EIA-96", "68X", QChar(','), "49,9 Ом", "Схема: EIA-96");
+    Row("EIA-96, point", "68X", QChar('.'), "49.9 Ом", "Схема: EIA-96");
+    Row("jumper", "000", QChar(','), "0 Ом", "Схема: три цифры");
+    Row("megaohm", "105", QChar(','), "1 МОм", "Схема: три цифры");
+    Row("gigaohm", "108", QChar(','), "1 ГОм", "Схема: три цифры");
+    Row("one-zero jumper", "0", QChar(','), "0 Ом", "Схема: перемычка");
+    Row("two-zero jumper", "00", QChar(','), "0 Ом", "Схема: перемычка");
     // Read by two schemes: both readings, the schemes in the same order.
-    QTest::newRow("R notation and EIA-96") << "10R" << QChar(',') << "10 Ом или 1,24 Ом"
-                                           << "Схема: R вместо запятой или EIA-96";
-    QTest::newRow("both, point") << "47R" << QChar('.') << "47 Ом или 3.01 Ом" << "Схема: R вместо запятой или EIA-96";
-    QTest::newRow("zero before the R: EIA-96 only") << "02R" << QChar(',') << "1,02 Ом" << "Схема: EIA-96";
-    QTest::newRow("zero before other digits") << "01R5" << QChar(',') << "Не распознано" << "";
-    QTest::newRow("K notation") << "4К7" << QChar(',') << "Не распознано" << "";
+    Row("R notation and EIA-96", "10R", QChar(','), "10 Ом или 1,24 Ом", "Схема: R вместо запятой или EIA-96");
+    Row("both, point", "47R", QChar('.'), "47 Ом или 3.01 Ом", "Схема: R вместо запятой или EIA-96");
+    Row("zero before the R: EIA-96 only", "02R", QChar(','), "1,02 Ом", "Схема: EIA-96");
+    Row("zero before other digits", "01R5", QChar(','), "Не распознано", "");
+    Row("K notation", "4К7", QChar(','), "Не распознано", "");
   }
 
   void codeRead() {
@@ -152,16 +152,16 @@ class SmdWindowTest : public QObject {
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("4,7 kOhm") << false << QChar(',') << "4,7" << "кОм" << "4,7" << "472 4701 нет нет";
-    QTest::newRow("point typed, comma shown") << false << QChar(',') << "4.7" << "кОм" << "4,7" << "472 4701 нет нет";
-    QTest::newRow("comma typed, point shown") << false << QChar('.') << "4,7" << "кОм" << "4.7" << "472 4701 нет нет";
-    QTest::newRow("49,9 Ohm") << false << QChar(',') << "49,9" << "Ом" << "49,9" << "нет нет 49R9 68X";
-    QTest::newRow("10 kOhm") << false << QChar(',') << "10" << "кОм" << "10" << "103 1002 нет 01C";
-    QTest::newRow("97,6 MOhm") << false << QChar(',') << "97,6" << "МОм" << "97,6" << "нет 9765 нет 96F";
-    QTest::newRow("1 GOhm") << false << QChar(',') << "1" << "ГОм" << "1" << "108 1007 нет нет";
-    QTest::newRow("letters dropped") << false << QChar(',') << "-1a00" << "Ом" << "100" << "101 1000 100R 01A";
-    QTest::newRow("100 nF") << true << QChar(',') << "100" << "нФ" << "100" << "104 нет нет нет";
-    QTest::newRow("4,7 pF") << true << QChar(',') << "4,7" << "пФ" << "4,7" << "479 нет 4R7 нет";
+    Row("4,7 kOhm", false, QChar(','), "4,7", "кОм", "4,7", "472 4701 нет нет");
+    Row("point typed, comma shown", false, QChar(','), "4.7", "кОм", "4,7", "472 4701 нет нет");
+    Row("comma typed, point shown", false, QChar('.'), "4,7", "кОм", "4.7", "472 4701 нет нет");
+    Row("49,9 Ohm", false, QChar(','), "49,9", "Ом", "49,9", "нет нет 49R9 68X");
+    Row("10 kOhm", false, QChar(','), "10", "кОм", "10", "103 1002 нет 01C");
+    Row("97,6 MOhm", false, QChar(','), "97,6", "МОм", "97,6", "нет 9765 нет 96F");
+    Row("1 GOhm", false, QChar(','), "1", "ГОм", "1", "108 1007 нет нет");
+    Row("letters dropped", false, QChar(','), "-1a00", "Ом", "100", "101 1000 100R 01A");
+    Row("100 nF", true, QChar(','), "100", "нФ", "100", "104 нет нет нет");
+    Row("4,7 pF", true, QChar(','), "4,7", "пФ", "4,7", "479 нет 4R7 нет");
   }
 
   void valueWrittenAsCodes() {

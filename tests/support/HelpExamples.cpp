@@ -29,10 +29,10 @@ QString TextOf(const QString& html) { return QTextDocumentFragment::fromHtml(htm
 // The band strips' pictures by the colour they paint.
 QString StripColour(const QString& picture) {
   static const QHash<QString, QString> names{
-      {"PIC17", "чёрный"},  {"PIC18", "коричневый"}, {"PIC19", "красный"},     {"PIC20", "оранжевый"},
-      {"PIC21", "жёлтый"},  {"PIC22", "зелёный"},    {"PIC23", "синий"},       {"PIC24", "фиолетовый"},
-      {"PIC25", "серый"},   {"PIC26", "белый"},      {"PIC27", "золотой"},     {"PIC28", "серебристый"},
-      {"PIC29", "нет"},     {"PIC30", "голубой"},
+      {"PIC17", "чёрный"}, {"PIC18", "коричневый"}, {"PIC19", "красный"}, {"PIC20", "оранжевый"},
+      {"PIC21", "жёлтый"}, {"PIC22", "зелёный"},    {"PIC23", "синий"},   {"PIC24", "фиолетовый"},
+      {"PIC25", "серый"},  {"PIC26", "белый"},      {"PIC27", "золотой"}, {"PIC28", "серебристый"},
+      {"PIC29", "нет"},    {"PIC30", "голубой"},
   };
   return names.value(picture, picture);
 }
@@ -54,7 +54,7 @@ QString ColourName(QWidget* control) {
   }
   const bool redBackground = control->autoFillBackground() && palette.color(QPalette::Window) == Colours::Red;
   return palette.color(QPalette::WindowText) == Colours::Red || redBackground ? QStringLiteral("красный")
-                                                                             : QStringLiteral("обычный");
+                                                                              : QStringLiteral("обычный");
 }
 
 }  // namespace

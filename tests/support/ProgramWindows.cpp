@@ -17,7 +17,8 @@
 namespace ProgramWindows {
 
 QList<QAction*> MenuItems(QWidget* mainWindow) {
-  const bool smdProgramThere = QFileInfo(Launchers::SmdProgramPath(QCoreApplication::applicationDirPath())).isExecutable();
+  const bool smdProgramThere =
+      QFileInfo(Launchers::SmdProgramPath(QCoreApplication::applicationDirPath())).isExecutable();
   QList<QAction*> items;
   for (const WindowCatalogue::Window& window : WindowCatalogue::Windows()) {
     if (!window.menuItem) continue;
@@ -52,8 +53,10 @@ bool ModalAnswerer::eventFilter(QObject* watched, QEvent* event) {
 
 void CloseModal() {
   QWidget* modal = QApplication::activeModalWidget();
-  if (auto* box = qobject_cast<QMessageBox*>(modal)) box->buttons().first()->click();
-  else if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+  if (auto* box = qobject_cast<QMessageBox*>(modal))
+    box->buttons().first()->click();
+  else if (auto* dialog = qobject_cast<QDialog*>(modal))
+    dialog->reject();
 }
 
 }  // namespace ProgramWindows

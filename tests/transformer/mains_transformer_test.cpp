@@ -10,6 +10,7 @@
 
 #include "framework/Colours.h"
 #include "framework/NumberInput.h"
+#include "support/DataRow.h"
 #include "support/TestSupport.h"
 #include "support/WindowDriver.h"
 #include "transformer/MainsTransformerWindow.h"
@@ -67,8 +68,8 @@ class MainsTransformerTest : public QObject, private WindowDriver<MainsTransform
 
   void captionsAsDesigned() {
     // Each field's caption is a label above it with the field as buddy.
-    const QStringList captions{"L (См)", "Т (См)", "U1 - первичная обмотка (Вольт)",
-                               "U2 - вторичная обмотка (Вольт)", "I2 - вторичная обмотка (Ампер)"};
+    const QStringList captions{"L (См)", "Т (См)", "U1 - первичная обмотка (Вольт)", "U2 - вторичная обмотка (Вольт)",
+                               "I2 - вторичная обмотка (Ампер)"};
     QCOMPARE(fieldTexts(), (QStringList{"0", "0", "220", "0", "0"}));
     for (int i = 0; i < 5; ++i) {
       QLabel* caption = nullptr;
@@ -101,12 +102,10 @@ class MainsTransformerTest : public QObject, private WindowDriver<MainsTransform
     QTest::addColumn<QStringList>("typed");  // L, T, U1, U2, I2
     QTest::addColumn<QStringList>("shown");  // W1, W2, d1, d2, P
 
-    QTest::newRow("the worked example") << QStringList{"2,5", "2", "220", "12", "1"}
-                                        << QStringList{"2200", "120", "0,147709789175199 мм",
-                                                       "0,632455532033676 мм", "12 Ват"};
-    QTest::newRow("typed with points") << QStringList{"3.2", "2.8", "230", "6.3", "0.45"}
-                                       << QStringList{"1283,48214285714", "35,15625", "0,0702170547844945 мм",
-                                                      "0,424264068711929 мм", "2,835 Ват"};
+    Row("the worked example", QStringList{"2,5", "2", "220", "12", "1"},
+        QStringList{"2200", "120", "0,147709789175199 мм", "0,632455532033676 мм", "12 Ват"});
+    Row("typed with points", QStringList{"3.2", "2.8", "230", "6.3", "0.45"},
+        QStringList{"1283,48214285714", "35,15625", "0,0702170547844945 мм", "0,424264068711929 мм", "2,835 Ват"});
   }
 
   void answerFillsTheLabels() {
@@ -124,11 +123,11 @@ class MainsTransformerTest : public QObject, private WindowDriver<MainsTransform
   void anyInputZeroStopsSilently_data() {
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QStringList>("shown");
-    QTest::newRow("L") << QStringList{"0", "2", "220", "12", "1"} << QStringList{"0", "2", "220", "12", "1"};
-    QTest::newRow("T") << QStringList{"2,5", "0", "220", "12", "1"} << QStringList{"2,5", "0", "220", "12", "1"};
-    QTest::newRow("U1 blank") << QStringList{"2,5", "2", "", "12", "1"} << QStringList{"2,5", "2", "0", "12", "1"};
-    QTest::newRow("U2") << QStringList{"2,5", "2", "220", "0", "1"} << QStringList{"2,5", "2", "220", "0", "1"};
-    QTest::newRow("I2 blank") << QStringList{"2,5", "2", "220", "12", ""} << QStringList{"2,5", "2", "220", "12", "0"};
+    Row("L", QStringList{"0", "2", "220", "12", "1"}, QStringList{"0", "2", "220", "12", "1"});
+    Row("T", QStringList{"2,5", "0", "220", "12", "1"}, QStringList{"2,5", "0", "220", "12", "1"});
+    Row("U1 blank", QStringList{"2,5", "2", "", "12", "1"}, QStringList{"2,5", "2", "0", "12", "1"});
+    Row("U2", QStringList{"2,5", "2", "220", "0", "1"}, QStringList{"2,5", "2", "220", "0", "1"});
+    Row("I2 blank", QStringList{"2,5", "2", "220", "12", ""}, QStringList{"2,5", "2", "220", "12", "0"});
   }
 
   void anyInputZeroStopsSilently() {
@@ -154,13 +153,12 @@ class MainsTransformerTest : public QObject, private WindowDriver<MainsTransform
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QString>("box");
     // The cross-section underflows to 0 when stored: turns per volt divide by it.
-    QTest::newRow("cross-section underflows") << QStringList{tiny, tiny, "220", "12", "1"}
-                                              << "Floating point division by zero.";
-    QTest::newRow("power beyond a double") << QStringList{"2,5", "2", "220", huge, huge} << "Floating point overflow.";
+    Row("cross-section underflows", QStringList{tiny, tiny, "220", "12", "1"}, "Floating point division by zero.");
+    Row("power beyond a double", QStringList{"2,5", "2", "220", huge, huge}, "Floating point overflow.");
     // 1E-160 squared still is a (denormal) double; 50 divided by it is not.
-    QTest::newRow("turns per volt beyond a double")
-        << QStringList{"0," + QString(159, u'0') + "1", "0," + QString(159, u'0') + "1", "220", "12", "1"}
-        << "Floating point overflow.";
+    Row("turns per volt beyond a double",
+        QStringList{"0," + QString(159, u'0') + "1", "0," + QString(159, u'0') + "1", "220", "12", "1"},
+        "Floating point overflow.");
   }
 
   void errorsLeaveTheLabels() {

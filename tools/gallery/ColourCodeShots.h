@@ -28,7 +28,9 @@ inline void PickItem(QWidget* window, const char* list, const QString& text) {
   Q_EMIT combo->activated(combo->currentIndex());
 }
 
-inline void ShowTab(QWidget* window, int index) { window->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(index); }
+inline void ShowTab(QWidget* window, int index) {
+  window->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(index);
+}
 
 // 5 bands: yellow, violet, black, brown, gold: 4,7 kilo-ohm, 5 %.
 inline void ResistorReading(QWidget* window) {

@@ -7,7 +7,6 @@
 #include <span>
 
 #include "ColourCodeShots.h"
-
 #include "framework/HelpWindow.h"
 #include "smd/SmdWindow.h"
 
@@ -101,8 +100,8 @@ inline constexpr GalleryPose kHelpPoses[] = {
     {"back", {"BackButton"}},
     {"colour-code", {}, {}, nullptr, nullptr, HelpOn<kResistorCodePage>},
     {"smd", {}, {}, nullptr, nullptr, HelpOn<kSmdPage>},
-    {"smd-readings", {}, {}, nullptr, nullptr, HelpOn<kSmdReadingsPage>},  // a code that two schemes read
-    {"fields", {}, {}, nullptr, nullptr, HelpOn<kFieldsPage>},  // typing, pasting and the result format
+    {"smd-readings", {}, {}, nullptr, nullptr, HelpOn<kSmdReadingsPage>},    // a code that two schemes read
+    {"fields", {}, {}, nullptr, nullptr, HelpOn<kFieldsPage>},               // typing, pasting and the result format
     {"inductor-code", {}, {}, nullptr, nullptr, HelpOn<kInductorCodePage>},  // the red field, "Слишком много"
 };
 

@@ -52,19 +52,25 @@ const std::map<QString, Answer>& Answers() {
       {"N7", {{{"Edit1", "100"}, {"Edit2", "10"}, {"Edit3", "0"}}, "Button1"}},
       {"N9", {{{"Edit1", "100"}, {"Edit2", "10"}, {"Edit3", "0"}}, "Button1"}},
       {"N10", {{{"Edit1", "100"}, {"Edit2", "10"}, {"Edit3", "0"}}, "Button1"}},
-      {"N18", {{{"Edit1", "0"}, {"Edit2", "1"}, {"Edit3", "1"}, {"Edit4", "12665"}, {"Edit5", "1"}, {"Edit6", "0"}},
-               "Button1"}},
+      {"N18",
+       {{{"Edit1", "0"}, {"Edit2", "1"}, {"Edit3", "1"}, {"Edit4", "12665"}, {"Edit5", "1"}, {"Edit6", "0"}},
+        "Button1"}},
       {"N11", {{{"Edit1", "10"}, {"Edit2", "10"}, {"Edit3", "1"}, {"Edit4", "10"}, {"Edit5", "0"}}, "Button1"}},
       {"N12", {{{"Edit1", "100"}, {"Edit2", "30"}, {"Edit3", "10"}, {"Edit4", "20"}}, "Button1"}},
-      {"N16", {{{"Edit1", "10"}, {"Edit2", "2000"}, {"Edit3", "20"}, {"Edit4", "10"}, {"Edit5", "5"}, {"Edit6", "0"}},
-               "Button1"}},
+      {"N16",
+       {{{"Edit1", "10"}, {"Edit2", "2000"}, {"Edit3", "20"}, {"Edit4", "10"}, {"Edit5", "5"}, {"Edit6", "0"}},
+        "Button1"}},
       {"N14", {{{"Edit1", "10"}, {"Edit2", "10"}, {"Edit3", "30"}, {"Edit4", "5"}}, "Button1"}},
       {"N28", {{{"LabeledEdit1", "100"}, {"LabeledEdit2", "1"}, {"LabeledEdit3", "0"}}, "Button1"}},
       {"N24", {{{"Edit1", "0"}, {"Edit2", "2"}, {"Edit3", "6"}, {"Edit4", "0"}}, "Button1"}},
       {"R1R21", {{{"Edit1", "1"}, {"Edit2", "1"}, {"Edit3", "0"}}, "Button1"}},
       {"N20", {{{"Edit1", "12"}, {"Edit2", "5"}, {"Edit3", "1"}, {"Edit4", "0"}}, "Button1"}},
       {"N21",
-       {{{"LabeledEdit3", "3"}, {"LabeledEdit4", "2"}, {"LabeledEdit5", "220"}, {"LabeledEdit7", "12"}, {"LabeledEdit8", "1"}},
+       {{{"LabeledEdit3", "3"},
+         {"LabeledEdit4", "2"},
+         {"LabeledEdit5", "220"},
+         {"LabeledEdit7", "12"},
+         {"LabeledEdit8", "1"}},
         "Button1"}},
       {"N25", {{}, "S13", {"RadioButton1"}}},  // 4 bands, then orange in the first: one strip repainted
       {"N26", {{}, "S13"}},
@@ -186,8 +192,10 @@ std::optional<long long> TimeAnswer(Bench& bench, QWidget* window, const QString
   QCoreApplication::processEvents();  // the typed texts painted first
   bench.watch.Arm();
   const long long start = Now();
-  if (auto* button = qobject_cast<QAbstractButton*>(press)) button->click();
-  else QTest::mousePress(press, Qt::LeftButton);
+  if (auto* button = qobject_cast<QAbstractButton*>(press))
+    button->click();
+  else
+    QTest::mousePress(press, Qt::LeftButton);
   return bench.watch.Wait() - start;
 }
 
@@ -209,7 +217,9 @@ int First(Bench& bench, const QString& name) {
 int Warm(Bench& bench, int rounds, const QStringList& wanted) {
   QList<QAction*> items = bench.items;
   if (!wanted.isEmpty())
-    items.removeIf([&wanted](const QAction* item) { return item->objectName() != "plain" && !wanted.contains(item->objectName()); });
+    items.removeIf([&wanted](const QAction* item) {
+      return item->objectName() != "plain" && !wanted.contains(item->objectName());
+    });
   int boxes = 0;
   // A message box from the answer press means that its texts are wrong: counted and closed.
   ProgramWindows::ModalAnswerer answerer([&boxes] {

@@ -6,6 +6,9 @@
 // the growth without the toolkit's pixmap cache (emptied, and freed memory given back): growth that
 // stays there is ours; growth that goes is the cache (bounded by its limit, 10 MiB by default).
 
+#include <malloc.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -13,8 +16,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <malloc.h>
-#include <unistd.h>
 
 #include "shell/LargeBlocks.h"
 #include "shell/MainWindow.h"
@@ -87,10 +88,10 @@ int main(int argc, char** argv) {
   const double seconds = static_cast<double>(clock.elapsed()) / 1000.0;
   std::printf("%d rounds of %s in %.1f s\n", rounds, qPrintable(names.join(' ')), seconds);
   std::printf("resident after round %s\n", qPrintable(checkpoints.join(", ")));
-  std::printf("top-level widgets after the first round %lld, after the last %lld\n", static_cast<long long>(firstWindows),
-              static_cast<long long>(lastWindows));
-  std::printf("resident after the first round %ld KiB, after the last %ld KiB: %+ld KiB (allowed %ld) %s\n", first, last,
-              last - first, allowedKiB, last - first <= allowedKiB ? "PASS" : "FAIL");
+  std::printf("top-level widgets after the first round %lld, after the last %lld\n",
+              static_cast<long long>(firstWindows), static_cast<long long>(lastWindows));
+  std::printf("resident after the first round %ld KiB, after the last %ld KiB: %+ld KiB (allowed %ld) %s\n", first,
+              last, last - first, allowedKiB, last - first <= allowedKiB ? "PASS" : "FAIL");
   std::printf("without the pixmap cache: %ld KiB, then %ld KiB: %+ld KiB\n", firstWithoutCaches, lastWithoutCaches,
               lastWithoutCaches - firstWithoutCaches);
   return last - first <= allowedKiB ? 0 : 1;
