@@ -16,6 +16,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include "shell/FillThreads.h"
 #include "shell/LargeBlocks.h"
 #include "shell/MainWindow.h"
 #include "support/ProgramWindows.h"
@@ -49,6 +50,7 @@ void Round(MainWindow& main, const QList<QAction*>& items) {
 int main(int argc, char** argv) {
   // As the program does.
   ReturnLargeBlocksWhenFreed();
+  KeepFillsOnOneThread();
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   const int rounds = argc > 1 ? std::atoi(argv[1]) : 1000;
