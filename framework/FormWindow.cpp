@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QPixmap>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -121,7 +122,15 @@ void FormWindow::FinishResizableForm(const QSize& outerSize) {
   new OuterStartSize(this, outerSize);
 }
 
+// XPM is C: compiled in, the icons are read without the toolkit's image readers, which at the first
+// image load every image-format plugin to ask it whether it reads the file, most of what the icons
+// cost at start.
+#include "resources/icons/app.xpm"
+#include "resources/icons/window.xpm"
+
 QIcon WindowIcon() {
-  static const QIcon icon(QStringLiteral(":/icons/window.xpm"));
+  static const QIcon icon{QPixmap(window_xpm)};
   return icon;
 }
+
+QIcon ApplicationIcon() { return QIcon(QPixmap(app_xpm)); }

@@ -40,3 +40,5 @@ class FormWindow : public QWidget {
 
 // The 16 x 16 window icon that every window carries.
 QIcon WindowIcon();
+// The 32 x 32 icon of the program itself.
+QIcon ApplicationIcon();

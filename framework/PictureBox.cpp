@@ -1,24 +1,64 @@
 #include "framework/PictureBox.h"
 
 #include <QEvent>
+#include <QFile>
+#include <QFont>
+#include <QFontInfo>
 #include <QHash>
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QtMath>
 #include <memory>
 
 namespace {
 
+// The face the toolkit gives for a picture's family list ("Arial, Helvetica, sans-serif", taken as
+// one name that no font has), found once.
+QString FaceFor(const QString& families) {
+  static QHash<QString, QString> faces;
+  auto found = faces.constFind(families);
+  if (found == faces.cend()) {
+    QFont font;
+    font.setFamily(families);  // as the picture's reader does; the constructor would split the list
+    found = faces.insert(families, QFontInfo(font).family());
+  }
+  return *found;
+}
+
+// The pictures' texts name that face instead of the list: asked for a family that is not installed,
+// the toolkit asks the platform for stand-ins again for every style and script of text, a good part
+// of a window's first open. The text is drawn in the same face as before.
+QByteArray WithInstalledFonts(const QByteArray& source) {
+  static const QRegularExpression families(QStringLiteral("font-family=\"([^\"]*)\""));
+  const QString text = QString::fromUtf8(source);
+  QString result;
+  qsizetype done = 0;
+  for (const QRegularExpressionMatch& match : families.globalMatch(text)) {
+    result += QStringView(text).mid(done, match.capturedStart() - done);
+    result += QStringLiteral("font-family=\"%1\"").arg(FaceFor(match.captured(1).trimmed()));
+    done = match.capturedEnd();
+  }
+  if (done == 0) return source;
+  result += QStringView(text).mid(done);
+  return result.toUtf8();
+}
+
 // Each picture is parsed once for the whole program: a window shows the same strip up to six times,
 // and every new window shows the pictures of the last one. The set of pictures is fixed and small.
 QSvgRenderer& SharedRenderer(const QString& name) {
   static QHash<QString, std::shared_ptr<QSvgRenderer>> renderers;
   std::shared_ptr<QSvgRenderer>& renderer = renderers[name];
-  if (!renderer) renderer = std::make_shared<QSvgRenderer>(PictureBox::PicturePath(name));
+  if (!renderer) {
+    QFile file(PictureBox::PicturePath(name));
+    renderer = file.open(QIODevice::ReadOnly)
+                   ? std::make_shared<QSvgRenderer>(WithInstalledFonts(file.readAll()))
+                   : std::make_shared<QSvgRenderer>(file.fileName());  // which warns of the missing file
+  }
   return *renderer;
 }
 

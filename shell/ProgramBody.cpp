@@ -4,9 +4,11 @@
 #include <QIcon>
 #include <QPointer>
 
+#include "framework/FormWindow.h"
 #include "framework/MessageBoxes.h"
 #include "framework/NumberInput.h"
 #include "framework/ToolkitTranslation.h"
+#include "shell/FillThreads.h"
 #include "shell/LargeBlocks.h"
 #include "shell/MainWindow.h"
 #include "shell/ProgramOptions.h"
@@ -14,6 +16,7 @@
 int RunProgram(int& argc, char** argv, const std::function<void(QWidget*)>& beforeLoop) {
   if (const std::optional<int> status = AnswerWithoutWindow(argc, argv)) return *status;
   ReturnLargeBlocksWhenFreed();
+  KeepFillsOnOneThread();
   QApplication application(argc, argv);
   NumberInput::ReadDecimalSeparator();
   NumberInput::FollowSystemLocale(&application);
@@ -21,7 +24,7 @@ int RunProgram(int& argc, char** argv, const std::function<void(QWidget*)>& befo
   // The title names the error boxes; it is not set as the display name, which Qt would append to
   // every window title.
   QApplication::setApplicationName(MessageBoxes::ApplicationTitle());
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/app.xpm")));
+  QApplication::setWindowIcon(ApplicationIcon());
 
   auto* mainWindow = new MainWindow();
   mainWindow->setAttribute(Qt::WA_DeleteOnClose);

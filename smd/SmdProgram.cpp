@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "framework/FormWindow.h"
 #include "framework/HelpWindow.h"
 #include "framework/NumberInput.h"
 #include "framework/ToolkitTranslation.h"
@@ -13,7 +14,7 @@ int RunSmdProgram(int& argc, char** argv, const std::function<void(QWidget*)>& b
   NumberInput::ReadDecimalSeparator();
   NumberInput::FollowSystemLocale(&application);
   ToolkitTranslation::InstallRussian();
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/app.xpm")));
+  QApplication::setWindowIcon(ApplicationIcon());
 
   SmdWindow window;
   window.setAttribute(Qt::WA_DeleteOnClose, false);  // on the stack; the loop ends when it closes

@@ -25,6 +25,7 @@
 
 #include "PlainForm.h"
 #include "colourcode/ColourSwatch.h"
+#include "shell/FillThreads.h"
 #include "shell/LargeBlocks.h"
 #include "shell/MainWindow.h"
 #include "support/ProgramWindows.h"
@@ -267,6 +268,7 @@ int Warm(Bench& bench, int rounds, const QStringList& wanted) {
 int main(int argc, char** argv) {
   // As the program does.
   ReturnLargeBlocksWhenFreed();
+  KeepFillsOnOneThread();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   const QStringList arguments = QCoreApplication::arguments().mid(1);

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "shell/FillThreads.h"
 #include "shell/LargeBlocks.h"
 #include "shell/MainWindow.h"
 #include "support/ProgramWindows.h"
@@ -50,6 +51,7 @@ void Round(MainWindow& main, const QList<QAction*>& items) {
 int main(int argc, char** argv) {
   // As the program does.
   ReturnLargeBlocksWhenFreed();
+  KeepFillsOnOneThread();
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   const int rounds = argc > 1 ? std::atoi(argv[1]) : 1000;
