@@ -56,8 +56,8 @@ QSvgRenderer& SharedRenderer(const QString& name) {
   if (!renderer) {
     QFile file(PictureBox::PicturePath(name));
     renderer = file.open(QIODevice::ReadOnly)
-                   ? std::make_shared<QSvgRenderer>(WithInstalledFonts(file.readAll()))
-                   : std::make_shared<QSvgRenderer>(file.fileName());  // which warns of the missing file
+                 ? std::make_shared<QSvgRenderer>(WithInstalledFonts(file.readAll()))
+                 : std::make_shared<QSvgRenderer>(file.fileName());  // which warns of the missing file
   }
   return *renderer;
 }
