@@ -35,7 +35,7 @@ BandFilterWindow::BandFilterWindow(QWidget* parent) : CalcWindow(calculator.stat
   // back at each answer. A click does nothing on its column's result and puts back any other result
   // of that column; the other column keeps its own.
   const auto addColumn = [this](int& marker, QLineEdit* c, QLineEdit* l, QLineEdit* f) {
-    const int column = markers_.AddMarker(marker, {});
+    const int column = markers_.AddMarker(marker);
     markers_.AddClickRow(c, column, {1}, {{2, l}, {3, f}});
     markers_.AddClickRow(l, column, {2}, {{1, c}, {3, f}});
     markers_.AddClickRow(f, column, {3}, {{1, c}, {2, l}});

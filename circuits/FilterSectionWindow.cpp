@@ -22,7 +22,7 @@ void FilterSectionWindow::BuildSection(const Controls& controls, const Traits& t
   for (QComboBox* selector : {ui_.unitC, ui_.unitL, ui_.unitF, ui_.unitR}) AddUnitSelector(selector);
   ConnectButtons(ui_.answer, ui_.clear);
 
-  const int solved = markers_.AddMarker(calculator_.state.SolvedField, {});
+  const int solved = markers_.AddMarker(calculator_.state.SolvedField);
   // The calculator puts the recorded field back at each answer; here the marker (LC 1 C, 2 L, 3 F;
   // RC 4 C, 5 R, 6 F) serves the click rule. L and R never put back a result of the other mode's own
   // element; C and F are in both modes.

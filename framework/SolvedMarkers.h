@@ -1,7 +1,8 @@
 #pragma once
-// Solved-field markers for windows where one number per field does not do: a marker whose values name
-// fields through a table (in a two-mode window 1 and 4 may both mean Edit1), several markers in one
-// window (one per column), and the field click rule given as a table, row by row.
+// The field click rule of windows where one number per field does not do, given as a table row by
+// row: a marker whose values name fields through the rows (in a two-mode window 1 and 4 may both mean
+// Edit1), several markers in one window (one per column). The calculator puts its recorded fields
+// back itself; here the markers are only read.
 
 #include <QList>
 #include <initializer_list>
@@ -15,16 +16,8 @@ class SolvedMarkers {
   using Record = std::pair<int, QLineEdit*>;
 
   // Adds a marker, kept by reference (it is class-wide state) and set to 0, as a new window has
-  // nothing solved; `records` names the field that each of its non-zero values records. Returns the
-  // marker's index for the click rows.
-  int AddMarker(int& marker, std::initializer_list<Record> records);
-
-  // The field that marker `index` records now, or nullptr (0, or a value without a field).
-  QLineEdit* RecordedField(int index) const;
-
-  // Answer step: the recorded field of every marker back to "0", in the order the markers were added.
-  // Colours stay.
-  void ResetRecordedFields() const;
+  // nothing solved. Returns the marker's index for the click rows.
+  int AddMarker(int& marker);
 
   // Every marker to 0.
   void ClearMarkers();
@@ -41,10 +34,6 @@ class SolvedMarkers {
   void Click(QLineEdit* clicked) const;
 
  private:
-  struct Marker {
-    int* value;
-    QList<Record> records;
-  };
   struct ClickRow {
     QLineEdit* clicked;
     int marker;
@@ -53,6 +42,6 @@ class SolvedMarkers {
   };
   static QLineEdit* FieldFor(const QList<Record>& records, int value);
 
-  QList<Marker> markers_;
+  QList<int*> markers_;  // class-wide, kept by reference
   QList<ClickRow> rows_;
 };

@@ -1,6 +1,6 @@
-// Solved markers beyond one number per field: two columns with a marker each, a marker value that
-// names a field through its table, the answer's reset of every recorded field, and the click rule as
-// a table (idle values, values without a reset, auto-erase, a field that the rule leaves out).
+// The click rule of solved markers beyond one number per field: two columns with a marker each, a
+// marker value that names a field through its rows, and the rule as a table (idle values, values
+// without a reset, auto-erase, a field that the rule leaves out).
 
 #include <QLineEdit>
 #include <QTest>
@@ -14,8 +14,8 @@ using TestSupport::Row;
 
 namespace {
 
-// Two columns of two fields, A1 B1 and A2 B2; column 1's marker also records A1 under 3. C1 has no
-// click row and no marker records it.
+// Two columns of two fields, A1 B1 and A2 B2; column 1's marker also stands for A1 under 3. C1 has no
+// click row.
 struct Columns {
   std::unique_ptr<QLineEdit> a1{new QLineEdit("11")}, b1{new QLineEdit("12")};
   std::unique_ptr<QLineEdit> a2{new QLineEdit("21")}, b2{new QLineEdit("22")};
@@ -24,8 +24,8 @@ struct Columns {
   SolvedMarkers markers;
 
   Columns() {
-    const int one = markers.AddMarker(first, {{1, a1.get()}, {2, b1.get()}, {3, a1.get()}});
-    const int two = markers.AddMarker(second, {{1, a2.get()}, {2, b2.get()}});
+    const int one = markers.AddMarker(first);
+    const int two = markers.AddMarker(second);
     markers.AddClickRow(a1.get(), one, {1, 3}, {{2, b1.get()}});
     markers.AddClickRow(b1.get(), one, {2}, {{1, a1.get()}});  // 3: nothing put back
     markers.AddClickRow(a2.get(), two, {1}, {{2, b2.get()}});
@@ -48,27 +48,20 @@ class SolvedMarkersTest : public QObject {
 
   // A marker is taken when a window is built, and a new window has nothing solved.
   void addedMarkerStartsAtZero() {
-    QLineEdit field("5");
     int marker = 2;
     SolvedMarkers markers;
-    QCOMPARE(markers.AddMarker(marker, {{2, &field}}), 0);
+    QCOMPARE(markers.AddMarker(marker), 0);
     QCOMPARE(marker, 0);
-    QCOMPARE(markers.RecordedField(0), nullptr);
-    markers.ResetRecordedFields();
-    QCOMPARE(field.text(), QString("5"));
   }
 
-  void resetPutsBackEveryRecordedField() {
+  void clearSetsEveryMarkerToZero() {
     Columns columns;
     columns.first = 3;
     columns.second = 2;
-    QCOMPARE(columns.markers.RecordedField(0), columns.a1.get());
-    columns.markers.ResetRecordedFields();
-    QCOMPARE(columns.texts(), QStringList({"0", "12", "21", "0"}));
     columns.markers.ClearMarkers();
     QCOMPARE(columns.first, 0);
     QCOMPARE(columns.second, 0);
-    QCOMPARE(columns.markers.RecordedField(0), nullptr);
+    QCOMPARE(columns.texts(), QStringList({"11", "12", "21", "22"}));
   }
 
   void clickFollowsItsRow_data() {
