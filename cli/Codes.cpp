@@ -100,6 +100,7 @@ bool IsCoefficient(int colour) { return !ColourBands::Coefficient(colour).empty(
 
 std::string BandNames(const std::vector<int>& colours, bool english) {
   std::vector<std::string> names;
+  names.reserve(colours.size());
   for (int colour : colours) names.emplace_back(english ? NameOf(colour).english : NameOf(colour).russian);
   return Join(names, english ? "\", \"" : " ");
 }
@@ -282,6 +283,7 @@ int ResistorBands(const std::vector<std::string>& words, char16_t separator, std
                                                         " полос, задано " + std::to_string(given));
   std::array<int, 3> digits{0, 0, 0};
   std::vector<int> colours;
+  colours.reserve(given);
   for (int n = 0; n < digitCount; ++n)
     colours.push_back(digits[n] = Band(flags.words[n], n + 1, "цифра", IsDigitColour));
   const int multiplier = Band(flags.words[digitCount], digitCount + 1, "множитель", IsMultiplierColour);

@@ -220,36 +220,58 @@ std::string ConditionText(const Calculator& calculator, std::string_view conditi
   return "--" + key + " " + value;
 }
 
+// The quantities that go by `name`, one per option value where it differs, in the calculator's order.
+std::vector<const Quantity*> FormsNamed(const Calculator& calculator, std::string_view name) {
+  std::vector<const Quantity*> forms;
+  for (const Quantity& quantity : calculator.quantities)
+    if (quantity.name == name) forms.push_back(&quantity);
+  return forms;
+}
+
+// The unit of an unprefixed number, per option where the window starts elsewhere.
+std::string UnprefixedUnitNote(const Calculator& calculator, const std::vector<const Quantity*>& forms) {
+  std::vector<std::string> starts;
+  for (const Quantity* form : forms) {
+    const std::string unit = ToUtf8(Invocation::LadderUnit(*form, form->unit.initial)->symbol);
+    starts.push_back(forms.size() == 1 || form->when.empty() ? unit
+                                                             : unit + " при " + ConditionText(calculator, form->when));
+  }
+  starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+  return "без приставки " + Join(starts);
+}
+
+// A result is noted as one; a quantity given under some options and found under others, or given
+// only under one, says when it is which.
+void AddRoleNotes(const Calculator& calculator, const std::vector<const Quantity*>& forms,
+                  std::vector<std::string>& notes) {
+  const Quantity& first = *forms.front();
+  const bool alwaysInput = std::all_of(forms.begin(), forms.end(), [](const Quantity* q) { return q->input; });
+  const bool alwaysResult = std::none_of(forms.begin(), forms.end(), [](const Quantity* q) { return q->input; });
+  if (alwaysResult && first.when.empty()) {
+    notes.emplace_back("результат");
+  } else if (!alwaysInput || (forms.size() == 1 && !first.when.empty())) {
+    for (const Quantity* form : forms)
+      notes.push_back((form->input ? "задаётся при " : "находится при ") + ConditionText(calculator, form->when));
+  }
+}
+
+// What the help says in brackets after a quantity: its unprefixed unit, its starting value, its role.
+std::vector<std::string> QuantityNotes(const Calculator& calculator, const std::vector<const Quantity*>& forms) {
+  const Quantity& first = *forms.front();
+  std::vector<std::string> notes;
+  if (!first.unit.ladder.empty()) notes.push_back(UnprefixedUnitNote(calculator, forms));
+  if (first.initial != u"0") notes.push_back("по умолчанию " + ToUtf8(first.initial));
+  AddRoleNotes(calculator, forms, notes);
+  return notes;
+}
+
 // One line per quantity name: what it is, its units, and when it is given or found.
 void WriteQuantities(const Calculator& calculator, std::string_view indent, std::ostream& out) {
   std::vector<std::string_view> done;
   for (const Quantity& first : calculator.quantities) {
     if (std::find(done.begin(), done.end(), first.name) != done.end()) continue;
     done.push_back(first.name);
-    std::vector<const Quantity*> forms;
-    for (const Quantity& quantity : calculator.quantities)
-      if (quantity.name == first.name) forms.push_back(&quantity);
-    const bool alwaysInput = std::all_of(forms.begin(), forms.end(), [](const Quantity* q) { return q->input; });
-    const bool alwaysResult = std::none_of(forms.begin(), forms.end(), [](const Quantity* q) { return q->input; });
-    std::vector<std::string> notes;
-    // The unit of an unprefixed number, per option where the window starts elsewhere.
-    if (!first.unit.ladder.empty()) {
-      std::vector<std::string> starts;
-      for (const Quantity* form : forms) {
-        const std::string unit = ToUtf8(Invocation::LadderUnit(*form, form->unit.initial)->symbol);
-        starts.push_back(
-            forms.size() == 1 || form->when.empty() ? unit : unit + " при " + ConditionText(calculator, form->when));
-      }
-      starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
-      notes.push_back("без приставки " + Join(starts));
-    }
-    if (first.initial != u"0") notes.push_back("по умолчанию " + ToUtf8(first.initial));
-    if (alwaysResult && first.when.empty()) {
-      notes.emplace_back("результат");
-    } else if (!alwaysInput || (forms.size() == 1 && !first.when.empty())) {
-      for (const Quantity* form : forms)
-        notes.push_back((form->input ? "задаётся при " : "находится при ") + ConditionText(calculator, form->when));
-    }
+    const std::vector<std::string> notes = QuantityNotes(calculator, FormsNamed(calculator, first.name));
     out << indent << first.name << " — " << first.about << ", " << Invocation::UnitList(first);
     if (!notes.empty()) out << " (" << Join(notes, "; ") << ")";
     out << '\n';

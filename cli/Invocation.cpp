@@ -39,6 +39,28 @@ void SetOption(Options& options, Sources& sources, const std::string& key, const
   sources[key] = source;
 }
 
+// The option that `word` names; nullptr for none.
+const Option* OptionNamed(const Calculator& calculator, const std::string& word) {
+  for (const Option& option : calculator.options)
+    if (word == "--" + std::string(option.name)) return &option;
+  return nullptr;
+}
+
+// The value of a valued option, from the word after it (an alias stands for the value it means).
+void ReadOptionValue(const Option& option, const std::vector<std::string>& words, std::size_t& index, Options& options,
+                     Sources& sources) {
+  const std::string& word = words[index];
+  const std::vector<std::string> accepted(option.values.begin(), option.values.end());
+  if (index + 1 >= words.size()) throw Usage::Error{word + ": нужно значение (" + Join(accepted) + ")"};
+  const std::string& typed = words[++index];
+  std::string value = typed;
+  for (const auto& [alias, meant] : option.aliases)
+    if (typed == alias) value = meant;
+  if (std::find(option.values.begin(), option.values.end(), value) == option.values.end())
+    throw Usage::Error{word + ": неизвестное значение «" + typed + "»; допустимы: " + Join(accepted)};
+  SetOption(options, sources, std::string(option.name), value, word + " " + value);
+}
+
 // The option at words[index]; a valued option takes the next word too.
 void ReadOption(const Calculator& calculator, const std::vector<std::string>& words, std::size_t& index,
                 Options& options, Sources& sources, bool& json) {
@@ -47,27 +69,17 @@ void ReadOption(const Calculator& calculator, const std::vector<std::string>& wo
     json = true;
     return;
   }
-  for (const Option& option : calculator.options) {
-    if (word != "--" + std::string(option.name)) continue;
-    if (option.values.empty()) {
-      const auto [key, value] = option.sets.empty() ? std::pair{std::string(option.name), std::string("1")}
-                                                    : KeyValue(option.sets);
-      SetOption(options, sources, key, value, word);
-      return;
-    }
-    const std::vector<std::string> accepted(option.values.begin(), option.values.end());
-    if (index + 1 >= words.size()) throw Usage::Error{word + ": нужно значение (" + Join(accepted) + ")"};
-    const std::string typed = words[++index];
-    std::string value = typed;
-    for (const auto& [alias, meant] : option.aliases)
-      if (typed == alias) value = meant;
-    if (std::find(option.values.begin(), option.values.end(), value) == option.values.end())
-      throw Usage::Error{word + ": неизвестное значение «" + typed + "»; допустимы: " + Join(accepted)};
-    SetOption(options, sources, std::string(option.name), value, word + " " + value);
+  const Option* option = OptionNamed(calculator, word);
+  if (!option)
+    throw Usage::Error{"неизвестный параметр «" + word + "» калькулятора " + std::string(calculator.name) +
+                       "; допустимы: " + OptionList(calculator)};
+  if (!option->values.empty()) {
+    ReadOptionValue(*option, words, index, options, sources);
     return;
   }
-  throw Usage::Error{"неизвестный параметр «" + word + "» калькулятора " + std::string(calculator.name) +
-                     "; допустимы: " + OptionList(calculator)};
+  const auto [key, value] = option->sets.empty() ? std::pair{std::string(option->name), std::string("1")}
+                                                 : KeyValue(option->sets);
+  SetOption(options, sources, key, value, word);
 }
 
 // The value as typed: a number with a prefix and the SI symbol.
@@ -161,12 +173,16 @@ void StartEntry(Call& call) {
       call.entry.units[quantity.unit.selector] = std::u16string(quantity.unit.initial);
 }
 
-}  // namespace
+// The quantity given as `word` cannot go with the option that another word has chosen.
+[[noreturn]] void ThrowConflict(const Word& word, const Quantity& named, Sources& sources) {
+  const std::string key = KeyValue(named.when).first;
+  throw Usage::Error{"«" + word.whole + "» нельзя вместе с «" + sources[key] + "»"};
+}
 
-Call Parse(const Calculator& calculator, const std::vector<std::string>& words) {
-  Call call;
-  call.calculator = &calculator;
-  Sources sources;
+// The words in order: the options are read at once, the quantities given as NAME=VALUE are returned
+// to be read once the options are known.
+std::vector<Word> ReadWords(const Calculator& calculator, const std::vector<std::string>& words, Call& call,
+                            Sources& sources) {
   std::vector<Word> given;
   for (std::size_t index = 0; index < words.size(); ++index) {
     const std::string& word = words[index];
@@ -179,45 +195,58 @@ Call Parse(const Calculator& calculator, const std::vector<std::string>& words) 
       throw Usage::Error{"«" + word + "»: нужно ВЕЛИЧИНА=ЗНАЧЕНИЕ (" + QuantityNames(calculator, true) + ")"};
     }
   }
+  return given;
+}
 
-  // What the quantities given decide: a quantity that is what it is only under one option value
-  // (R only in RC mode) chooses that value when no option said otherwise.
-  for (const Word& word : given) {
-    if (!call.given.insert(word.name).second) throw Usage::Error{"величина «" + word.name + "» задана дважды"};
-    ValueText::Value value;
-    const std::vector<const Quantity*> named = Named(calculator, word, value);
-    std::vector<const Quantity*> compatible;
-    for (const Quantity* quantity : named)
-      if (Compatible(*quantity, call.options)) compatible.push_back(quantity);
-    if (compatible.empty()) {
-      const std::string key = KeyValue(named.front()->when).first;
-      throw Usage::Error{"«" + word.whole + "» нельзя вместе с «" + sources[key] + "»"};
-    }
-    const std::string_view condition = compatible.front()->when;
-    const bool decides = !condition.empty() && std::all_of(compatible.begin(), compatible.end(),
-                                                           [&](const Quantity* q) { return q->when == condition; });
-    if (decides) {
-      const auto [key, option] = KeyValue(condition);
-      if (!call.options.contains(key)) SetOption(call.options, sources, key, option, word.whole);
-    }
+// What one quantity given decides: a quantity that is what it is only under one option value (R only
+// in RC mode) chooses that value when no option said otherwise.
+void DecideOptions(const Calculator& calculator, const Word& word, Call& call, Sources& sources) {
+  if (!call.given.insert(word.name).second) throw Usage::Error{"величина «" + word.name + "» задана дважды"};
+  ValueText::Value value;
+  const std::vector<const Quantity*> named = Named(calculator, word, value);
+  std::vector<const Quantity*> compatible;
+  for (const Quantity* quantity : named)
+    if (Compatible(*quantity, call.options)) compatible.push_back(quantity);
+  if (compatible.empty()) ThrowConflict(word, *named.front(), sources);
+  const std::string_view condition = compatible.front()->when;
+  const bool decides = !condition.empty() && std::all_of(compatible.begin(), compatible.end(),
+                                                         [&](const Quantity* q) { return q->when == condition; });
+  if (decides) {
+    const auto [key, option] = KeyValue(condition);
+    if (!call.options.contains(key)) SetOption(call.options, sources, key, option, word.whole);
   }
+}
+
+// The calculator's own choice for every option that nothing decided.
+void TakeDefaults(const Calculator& calculator, Options& options) {
   for (std::string_view fallback : calculator.defaults) {
     const auto [key, value] = KeyValue(fallback);
-    if (!call.options.contains(key)) call.options[key] = value;
+    if (!options.contains(key)) options[key] = value;
   }
+}
 
+// One quantity given, entered as the quantity of its name that applies under the options.
+void EnterGiven(const Calculator& calculator, const Word& word, Call& call, Sources& sources) {
+  ValueText::Value value;
+  const std::vector<const Quantity*> named = Named(calculator, word, value);
+  const Quantity* chosen = nullptr;
+  for (const Quantity* quantity : named)
+    if (!chosen && Calculators::Applies(*quantity, call.options)) chosen = quantity;
+  if (!chosen) ThrowConflict(word, *named.front(), sources);
+  Enter(call, *chosen, value);
+}
+
+}  // namespace
+
+Call Parse(const Calculator& calculator, const std::vector<std::string>& words) {
+  Call call;
+  call.calculator = &calculator;
+  Sources sources;
+  const std::vector<Word> given = ReadWords(calculator, words, call, sources);
+  for (const Word& word : given) DecideOptions(calculator, word, call, sources);
+  TakeDefaults(calculator, call.options);
   StartEntry(call);
-  for (const Word& word : given) {
-    ValueText::Value value;
-    const Quantity* chosen = nullptr;
-    for (const Quantity* quantity : Named(calculator, word, value))
-      if (!chosen && Calculators::Applies(*quantity, call.options)) chosen = quantity;
-    if (!chosen) {
-      const std::string key = KeyValue(Named(calculator, word, value).front()->when).first;
-      throw Usage::Error{"«" + word.whole + "» нельзя вместе с «" + sources[key] + "»"};
-    }
-    Enter(call, *chosen, value);
-  }
+  for (const Word& word : given) EnterGiven(calculator, word, call, sources);
   return call;
 }
 

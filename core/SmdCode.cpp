@@ -110,7 +110,7 @@ std::optional<Reading> FourDigits(std::u16string_view code, Part part) {
 
 std::optional<Reading> Eia96(std::u16string_view code, Part part) {
   if (part == Part::Capacitor) return std::nullopt;
-  const int index = DigitsValue(code.substr(0, 2));
+  const int index = int(DigitsValue(code.substr(0, 2)));  // two digits
   const std::optional<int> power = EiaPower(code[2]);
   if (index < 1 || index > 96 || !power) return std::nullopt;
   return Reading{Scheme::Eia96, Normalised({kE96[index - 1], *power})};

@@ -101,24 +101,31 @@ Solver::Entry CalcWindow::ReadEntry() const {
   return entry;
 }
 
-void CalcWindow::ShowOutcome(const Solver::Outcome& outcome) {
+namespace {
+
+// A step that a field shows by itself: a text, a colour or both. A rule indicator is no field's; the
+// window shows it its own way.
+bool ShowInField(QLineEdit* field, const Solver::Step& step) {
   using Kind = Solver::Step::Kind;
+  switch (step.kind) {
+    case Kind::Zero: field->setText(QStringLiteral("0")); return true;
+    case Kind::Result:
+      Colours::SetFieldColour(field, Colours::Field::Yellow);
+      field->setText(NumberInput::NumberToText(step.value));
+      return true;
+    case Kind::Value: field->setText(NumberInput::NumberToText(step.value)); return true;
+    case Kind::Yellow: Colours::SetFieldColour(field, Colours::Field::Yellow); return true;
+    case Kind::Rule: break;
+  }
+  return false;
+}
+
+}  // namespace
+
+void CalcWindow::ShowOutcome(const Solver::Outcome& outcome) {
   for (const Solver::Step& step : outcome.steps) {
     QLineEdit* field = fields_.value(step.target, outputs_.value(step.target));
-    if (!field) {
-      ShowStep(step);
-    } else if (step.kind == Kind::Zero) {
-      field->setText(QStringLiteral("0"));
-    } else if (step.kind == Kind::Result) {
-      Colours::SetFieldColour(field, Colours::Field::Yellow);
-      field->setText(NumberInput::NumberToText(step.value));
-    } else if (step.kind == Kind::Value) {
-      field->setText(NumberInput::NumberToText(step.value));
-    } else if (step.kind == Kind::Yellow) {
-      Colours::SetFieldColour(field, Colours::Field::Yellow);
-    } else {
-      ShowStep(step);
-    }
+    if (!field || !ShowInField(field, step)) ShowStep(step);
   }
   if (outcome.failure) MessageBoxes::ShowError(this, QString::fromStdString(outcome.failure->message));
 }

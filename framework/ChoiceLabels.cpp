@@ -25,7 +25,7 @@ void ChoiceLabels::ShowChosen(int index) {
 
 // A click is a left button let go over the label, as with a button.
 bool ChoiceLabels::eventFilter(QObject* watched, QEvent* event) {
-  const int index = labels_.indexOf(qobject_cast<QLabel*>(watched));
+  const int index = int(labels_.indexOf(qobject_cast<QLabel*>(watched)));
   if (index >= 0 && IsLeftClickOn(labels_[index], event)) onClick_(index);
   return QObject::eventFilter(watched, event);
 }

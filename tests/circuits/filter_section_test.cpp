@@ -434,7 +434,7 @@ class FilterSectionTest : public QObject {
     const QString shapes = "ГТП";
     for (const QString& click : clicks)
       if (click.size() == 1)
-        d.clickShape(shapes.indexOf(click));
+        d.clickShape(int(shapes.indexOf(click)));
       else
         d.clickMode(click);
     QCOMPARE(d.schematic()->resourceName(), picture);

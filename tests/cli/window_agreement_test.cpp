@@ -89,7 +89,7 @@ QString Strip(const QString& colour, bool inductor) {
 }
 
 bool Red(const QWidget* widget) {
-  const QPalette palette = widget->palette();
+  const QPalette& palette = widget->palette();
   return palette.color(QPalette::WindowText) == Colours::Red || palette.color(QPalette::Base) == Colours::Red ||
          (widget->autoFillBackground() && palette.color(QPalette::Window) == Colours::Red);
 }

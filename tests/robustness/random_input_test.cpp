@@ -301,47 +301,71 @@ class RandomInputTest : public QObject {
     QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
   }
 
+  // The user switches the regional settings: the other decimal separator from now on.
+  void SwitchDecimalSeparator() {
+    const char16_t separator = NumberInput::DecimalSeparator() == u',' ? u'.' : u',';
+    Note(QStringLiteral("decimal separator now '%1'").arg(QChar(separator)));
+    NumberInput::SetDecimalSeparator(separator);
+  }
+
+  void TriggerMenuItem() {
+    QAction* item = Pick(items_);
+    Note("menu " + item->objectName());
+    item->trigger();
+  }
+
+  void CloseWindow(const QList<QWidget*>& open) {
+    QWidget* window = Pick(open);
+    Note("close " + window->objectName());
+    window->close();
+  }
+
+  // Buttons as often as fields, and both more often than the rest.
+  void ClickSomething() {
+    const QList<QWidget*> widgets = Clickable();
+    QList<QWidget*> buttons, fields;
+    for (QWidget* widget : widgets) {
+      if (qobject_cast<QAbstractButton*>(widget)) buttons.append(widget);
+      if (qobject_cast<QLineEdit*>(widget)) fields.append(widget);
+    }
+    const int group = Below(3);
+    const QList<QWidget*>& from = group == 0 && !buttons.isEmpty() ? buttons
+                                : group == 1 && !fields.isEmpty()  ? fields
+                                                                   : widgets;
+    if (!from.isEmpty()) Click(Pick(from));
+  }
+
+  // Mostly into the field that has the focus, else into any field.
+  void TypeSomewhere() {
+    QWidget* focus = QApplication::focusWidget();
+    const QList<QLineEdit*> fields = Fields();
+    QWidget* target = focus && !OneIn(3) ? focus : fields.isEmpty() ? nullptr : Pick(fields);
+    if (target) Type(target);
+  }
+
+  void PasteSomewhere() {
+    const QList<QLineEdit*> fields = Fields();
+    if (!fields.isEmpty()) Paste(Pick(fields));
+  }
+
   void RandomAction() {
     const QList<QWidget*> open = ProgramWindows::OpenWindows(main_);
     const int kind = open.isEmpty() ? 0 : Below(100);
     buttonClicked_ = false;
-    if (kind == 0 && OneIn(4)) {
-      // The user switches the regional settings: the other decimal separator from now on.
-      const char16_t separator = NumberInput::DecimalSeparator() == u',' ? u'.' : u',';
-      Note(QStringLiteral("decimal separator now '%1'").arg(QChar(separator)));
-      NumberInput::SetDecimalSeparator(separator);
-    } else if (kind < 4) {
-      QAction* item = Pick(items_);
-      Note("menu " + item->objectName());
-      item->trigger();
-    } else if (kind < 6) {
-      QWidget* window = Pick(open);
-      Note("close " + window->objectName());
-      window->close();
-    } else if (kind < 45) {
-      // Buttons as often as fields, and both more often than the rest.
-      const QList<QWidget*> widgets = Clickable();
-      QList<QWidget*> buttons, fields;
-      for (QWidget* widget : widgets) {
-        if (qobject_cast<QAbstractButton*>(widget)) buttons.append(widget);
-        if (qobject_cast<QLineEdit*>(widget)) fields.append(widget);
-      }
-      const int group = Below(3);
-      const QList<QWidget*>& from = group == 0 && !buttons.isEmpty() ? buttons
-                                  : group == 1 && !fields.isEmpty()  ? fields
-                                                                     : widgets;
-      if (!from.isEmpty()) Click(Pick(from));
-    } else if (kind < 88) {
-      QWidget* focus = QApplication::focusWidget();
-      const QList<QLineEdit*> fields = Fields();
-      QWidget* target = focus && !OneIn(3) ? focus : fields.isEmpty() ? nullptr : Pick(fields);
-      if (target) Type(target);
-    } else if (kind < 94) {
-      const QList<QLineEdit*> fields = Fields();
-      if (!fields.isEmpty()) Paste(Pick(fields));
-    } else {
+    if (kind == 0 && OneIn(4))
+      SwitchDecimalSeparator();
+    else if (kind < 4)
+      TriggerMenuItem();
+    else if (kind < 6)
+      CloseWindow(open);
+    else if (kind < 45)
+      ClickSomething();
+    else if (kind < 88)
+      TypeSomewhere();
+    else if (kind < 94)
+      PasteSomewhere();
+    else
       FillInAndAnswer(Pick(open));
-    }
   }
 
   // A number a user might type: everyday values, and now and then a huge or a tiny one.
@@ -402,38 +426,45 @@ class RandomInputTest : public QObject {
       beforeButton_.insert(field, {field->text(), field->palette().color(QPalette::Base) == Colours::Yellow});
   }
 
-  // What a user must never see after an action.
-  QString BrokenRule() const {
-    const QHash<QLineEdit*, FieldLook>& before = beforeButton_;
+  // What a field must never show after an action; nothing when it shows none of it.
+  QString BrokenFieldRule(QLineEdit* field) const {
     static const QRegularExpression kNanOrInf(QStringLiteral("nan|inf"), QRegularExpression::CaseInsensitiveOption);
+    const QString text = field->text();
+    if (kNanOrInf.match(text).hasMatch()) return "field " + Name(field) + " shows \"" + text.left(80) + "\"";
+    // A result that a button's handler has just written into a yellow field is a number; emptied
+    // while it turned yellow, it is a result that went missing. A field that only takes its colour
+    // (an answer with nothing to compute) or a result emptied in its colour (a new calculation)
+    // was written no number.
+    const bool yellow = field->palette().color(QPalette::Base) == Colours::Yellow;
+    const auto was = beforeButton_.constFind(field);
+    if (was == beforeButton_.constEnd() || was->text == text || !buttonClicked_ || !yellow) return {};
+    if (text.isEmpty()) return was->yellow ? QString() : "result field " + Name(field) + " turned yellow and empty";
+    const auto parsed = NumberText::Parse(text.toStdU16String(), NumberInput::DecimalSeparator());
+    // A number that the next answer reads back without an overflow.
+    if (parsed.status != NumberText::Parsed::Status::Ok || !std::isfinite(double(parsed.value)))
+      return "result field " + Name(field) + " shows \"" + text.left(80) + "\"";
+    ++results_;
+    return {};
+  }
+
+  // What a window must never show after an action; nothing when it shows none of it.
+  QString BrokenWindowRule(QWidget* window) const {
     static const QRegularExpression kNanOrInfAfterNoLetter(QStringLiteral("(?<![a-z])(nan|inf)"),
                                                            QRegularExpression::CaseInsensitiveOption);
-    for (QWidget* window : ProgramWindows::OpenWindows(main_)) {
-      for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
-        if (qobject_cast<QComboBox*>(field->parentWidget())) continue;  // a unit selector's pasted text is the user's
-        const QString text = field->text();
-        if (kNanOrInf.match(text).hasMatch()) return "field " + Name(field) + " shows \"" + text.left(80) + "\"";
-        // A result that a button's handler has just written into a yellow field is a number; emptied
-        // while it turned yellow, it is a result that went missing. A field that only takes its colour
-        // (an answer with nothing to compute) or a result emptied in its colour (a new calculation)
-        // was written no number.
-        const bool yellow = field->palette().color(QPalette::Base) == Colours::Yellow;
-        const auto was = before.constFind(field);
-        if (was == before.constEnd() || was->text == text || !buttonClicked_ || !yellow) continue;
-        if (text.isEmpty()) {
-          if (!was->yellow) return "result field " + Name(field) + " turned yellow and empty";
-        } else {
-          const auto parsed = NumberText::Parse(text.toStdU16String(), NumberInput::DecimalSeparator());
-          // A number that the next answer reads back without an overflow.
-          if (parsed.status != NumberText::Parsed::Status::Ok || !std::isfinite(double(parsed.value)))
-            return "result field " + Name(field) + " shows \"" + text.left(80) + "\"";
-          ++results_;
-        }
-      }
-      for (QLabel* label : window->findChildren<QLabel*>())
-        if (kNanOrInfAfterNoLetter.match(label->text()).hasMatch())
-          return "label " + Name(label) + " shows \"" + label->text() + "\"";
+    for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
+      if (qobject_cast<QComboBox*>(field->parentWidget())) continue;  // a unit selector's pasted text is the user's
+      if (QString broken = BrokenFieldRule(field); !broken.isEmpty()) return broken;
     }
+    for (QLabel* label : window->findChildren<QLabel*>())
+      if (kNanOrInfAfterNoLetter.match(label->text()).hasMatch())
+        return "label " + Name(label) + " shows \"" + label->text() + "\"";
+    return {};
+  }
+
+  // What a user must never see after an action.
+  QString BrokenRule() const {
+    for (QWidget* window : ProgramWindows::OpenWindows(main_))
+      if (QString broken = BrokenWindowRule(window); !broken.isEmpty()) return broken;
     return {};
   }
 

@@ -136,7 +136,7 @@ class MainWindowTest : public QObject {
   }
 
   void capacitorItemDoesNothing() {
-    const int before = QApplication::topLevelWidgets().size();
+    const qsizetype before = QApplication::topLevelWidgets().size();
     BoxCatcher boxes;
     item("N27")->trigger();
     QTest::qWait(30);

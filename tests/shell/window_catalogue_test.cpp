@@ -274,31 +274,40 @@ void OnEveryPage(QWidget* window, const std::function<void()>& check) {
   }
 }
 
-// The controls whose caption does not fit. A label is as wide as its text asks or wider; one that
-// is not sized to its text has a pixel to spare. A push button keeps 4 pixels free on each side of
-// its text, a radio button or check box is as wide as it asks, a field is as wide as its text.
+// Whether the control's caption fits. A label is as wide as its text asks or wider; one that is not
+// sized to its text has a pixel to spare. A push button keeps 4 pixels free on each side of its text,
+// a radio button or check box is as wide as it asks, a field is as wide as its text.
+bool CaptionFits(const QWidget* widget) {
+  const int width = widget->width();
+  if (auto* label = qobject_cast<const QLabel*>(widget)) {
+    if (label->text().isEmpty() || label->wordWrap()) return true;
+    const int text = label->fontMetrics().horizontalAdvance(label->text());
+    const int asked = label->sizeHint().width();
+    return asked <= width && text <= width && (text != width || asked == width);
+  }
+  if (auto* button = qobject_cast<const QPushButton*>(widget))
+    return button->fontMetrics().horizontalAdvance(button->text()) < width - 8;
+  if (auto* field = qobject_cast<const QLineEdit*>(widget))
+    return field->fontMetrics().horizontalAdvance(field->text()) <= width;
+  if (qobject_cast<const QRadioButton*>(widget) || qobject_cast<const QCheckBox*>(widget))
+    return widget->sizeHint().width() <= width;
+  return true;
+}
+
+// The text of a label, a button or a field.
+QString Caption(const QWidget* widget) {
+  if (auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
+  if (auto* field = qobject_cast<const QLineEdit*>(widget)) return field->text();
+  if (auto* button = qobject_cast<const QAbstractButton*>(widget)) return button->text();
+  return {};
+}
+
+// The controls whose caption does not fit, each with its caption.
 QStringList CutCaptions(const QWidget* window) {
   QStringList cut;
-  for (const QWidget* widget : window->findChildren<QWidget*>()) {
-    if (!widget->isVisibleTo(window)) continue;
-    const int width = widget->width();
-    if (auto* label = qobject_cast<const QLabel*>(widget)) {
-      if (label->text().isEmpty() || label->wordWrap()) continue;
-      const int text = label->fontMetrics().horizontalAdvance(label->text());
-      const int asked = label->sizeHint().width();
-      if (asked > width || text > width || (text == width && asked != width))
-        cut << label->objectName() + " \"" + label->text() + "\"";
-    } else if (auto* button = qobject_cast<const QPushButton*>(widget)) {
-      if (button->fontMetrics().horizontalAdvance(button->text()) >= width - 8)
-        cut << button->objectName() + " \"" + button->text() + "\"";
-    } else if (auto* field = qobject_cast<const QLineEdit*>(widget)) {
-      if (field->fontMetrics().horizontalAdvance(field->text()) > width)
-        cut << field->objectName() + " \"" + field->text() + "\"";
-    } else if (qobject_cast<const QRadioButton*>(widget) || qobject_cast<const QCheckBox*>(widget)) {
-      if (widget->sizeHint().width() > width)
-        cut << widget->objectName() + " \"" + static_cast<const QAbstractButton*>(widget)->text() + "\"";
-    }
-  }
+  for (const QWidget* widget : window->findChildren<QWidget*>())
+    if (widget->isVisibleTo(window) && !CaptionFits(widget))
+      cut << widget->objectName() + " \"" + Caption(widget) + "\"";
   return cut;
 }
 

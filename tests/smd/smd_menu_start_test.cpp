@@ -36,7 +36,7 @@ bool Running(int pid) {
   QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
   if (!stat.open(QIODevice::ReadOnly)) return false;
   const QByteArray fields = stat.readAll();
-  const int afterName = fields.lastIndexOf(')');
+  const qsizetype afterName = fields.lastIndexOf(')');
   return afterName > 0 && fields.mid(afterName + 2, 1) != "Z";
 }
 #endif

@@ -158,6 +158,52 @@ QWidget* Open(QWidget* (*create)(), void (*setUp)(QWidget*)) {
   return window;
 }
 
+// Every pose names a window of the catalogue.
+bool PosesNameCatalogueWindows() {
+  for (const GalleryPoses& entry : kGalleryPoses)
+    if (!WindowCatalogue::Find(QLatin1String(entry.window))) {
+      std::fprintf(stderr, "poses of %s, which the window catalogue does not list\n", entry.window);
+      return false;
+    }
+  return true;
+}
+
+// The window put in one pose: opened anew when the pose sets it up or makes it its own way, then its
+// controls clicked, its fields typed into and the answer asked for.
+bool SavePose(QWidget*& window, QWidget* (*create)(), const GalleryPose& pose, const QDir& folder,
+              const QString& name) {
+  if (pose.setUp || pose.create) {
+    delete window;
+    window = Open(pose.create ? pose.create : create, pose.setUp);
+  }
+  for (const char* control : pose.clicks)
+    if (control) ClickControl(window, control);
+  for (const auto& [field, text] : pose.texts)
+    if (field) TypeInto(window, field, QString::fromUtf8(text));
+  if (pose.answer) ClickControl(window, pose.answer);
+  Settle();
+  return Save(window->grab().toImage(), folder, name + QLatin1Char('-') + QLatin1String(pose.suffix));
+}
+
+// One window of the catalogue: as it opens, in each of its poses, and with its menus opened.
+bool SaveWindow(const WindowCatalogue::Window& row, const QDir& folder) {
+  const QString name = QString::fromLatin1(row.objectName);
+  const GalleryPoses* entry = PosesOf(row);
+  QWidget* (*create)() = entry && entry->create ? entry->create : row.create;
+  if (!create) {
+    std::fprintf(stderr, "no way to make %s\n", row.objectName);
+    return false;
+  }
+  QWidget* window = Open(create, entry ? entry->setUp : nullptr);
+  bool saved = Save(window->grab().toImage(), folder, name);
+  for (const GalleryPose& pose : entry ? entry->poses : std::span<const GalleryPose>())
+    saved &= SavePose(window, create, pose, folder, name);
+  saved &= SaveOpenMenus(window, folder, name);
+  delete window;
+  Settle();
+  return saved;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -175,42 +221,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot create %s\n", options->outFolder);
     return 1;
   }
-
-  // Every pose names a window of the catalogue.
-  for (const GalleryPoses& entry : kGalleryPoses)
-    if (!WindowCatalogue::Find(QLatin1String(entry.window))) {
-      std::fprintf(stderr, "poses of %s, which the window catalogue does not list\n", entry.window);
-      return 1;
-    }
+  if (!PosesNameCatalogueWindows()) return 1;
 
   bool saved = true;
-  for (const WindowCatalogue::Window& row : WindowCatalogue::Windows()) {
-    const QString name = QString::fromLatin1(row.objectName);
-    const GalleryPoses* entry = PosesOf(row);
-    QWidget* (*create)() = entry && entry->create ? entry->create : row.create;
-    if (!create) {
-      std::fprintf(stderr, "no way to make %s\n", row.objectName);
-      saved = false;
-      continue;
-    }
-    QWidget* window = Open(create, entry ? entry->setUp : nullptr);
-    saved &= Save(window->grab().toImage(), folder, name);
-    for (const GalleryPose& pose : entry ? entry->poses : std::span<const GalleryPose>()) {
-      if (pose.setUp || pose.create) {
-        delete window;
-        window = Open(pose.create ? pose.create : create, pose.setUp);
-      }
-      for (const char* control : pose.clicks)
-        if (control) ClickControl(window, control);
-      for (const auto& [field, text] : pose.texts)
-        if (field) TypeInto(window, field, QString::fromUtf8(text));
-      if (pose.answer) ClickControl(window, pose.answer);
-      Settle();
-      saved &= Save(window->grab().toImage(), folder, name + QLatin1Char('-') + QLatin1String(pose.suffix));
-    }
-    saved &= SaveOpenMenus(window, folder, name);
-    delete window;
-    Settle();
-  }
+  for (const WindowCatalogue::Window& row : WindowCatalogue::Windows()) saved &= SaveWindow(row, folder);
   return saved ? 0 : 1;
 }
