@@ -14,18 +14,8 @@ cmake_options=()
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libgl-dev fonts-liberation2 fonts-dejavu-core
           dpkg-dev file lintian desktop-file-utils appstream)
 
-install_missing() {
-  local missing=()
-  for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
-  done
-  [ ${#missing[@]} -eq 0 ] && return
-  echo "Installing: ${missing[*]}"
-  local sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-}
+# shellcheck source=tools/install_missing.sh
+source "$here/tools/install_missing.sh"
 
 compile() {
   cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${cmake_options[@]}" >/dev/null
@@ -41,18 +31,18 @@ sanitize_environment() {
 
 case "${1:-}" in
   run)
-    install_missing
+    install_missing "${packages[@]}"
     compile
     exec "$build/zortek"
     ;;
   test)
-    install_missing
+    install_missing "${packages[@]}"
     compile
     export QT_QPA_PLATFORM=offscreen
     ctest --test-dir "$build" --output-on-failure -j"$jobs"
     ;;
   sanitize)
-    install_missing
+    install_missing "${packages[@]}"
     sanitize_environment
     cmake -S "$here" -B "$here/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORTEK_SANITIZE=ON "${cmake_options[@]}" >/dev/null
     cmake --build "$here/build-asan" -j"$jobs"

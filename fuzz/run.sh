@@ -20,12 +20,9 @@ else
 fi
 
 # Debian's clang and libFuzzer, when they are missing.
-if ! command -v clang++-14 >/dev/null || ! dpkg-query -W -f='${Status}' libfuzzer-14-dev 2>/dev/null | grep -q 'install ok installed'; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends clang-14 libfuzzer-14-dev
-fi
+# shellcheck source=../tools/install_missing.sh
+source "$here/tools/install_missing.sh"
+install_missing clang-14 libfuzzer-14-dev
 
 cmake -S "$here" -B "$build" -DZORTEK_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   "${cmake_options[@]}" >/dev/null
