@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "framework/PictureBox.h"
+#include "framework/PictureDrawing.h"
 #include "support/DataRow.h"
 
 using TestSupport::Row;
@@ -107,6 +108,35 @@ class PictureBoxTest : public QObject {
     picture->resize(42, 91);
     const QImage squat = Painted(background, 1).copy(0, 0, 42, 91);
     QVERIFY(LargestDifference(squat, Reference("PIC29", {42, 91}, 1, Qt::black)) <= kRounding);
+  }
+
+  // A drawn picture kept as resource bytes reads back pixel for pixel, with or without its alpha
+  // channel; read for another size or ratio, or from bytes that are not one, it gives nothing, and
+  // the control draws the SVG instead.
+  void bakedPicturesReadBack() {
+    QImage seeThrough(42, 364, QImage::Format_ARGB32_Premultiplied);
+    seeThrough.fill(Qt::transparent);
+    seeThrough.setPixel(3, 5, qRgba(0, 64, 128, 128));
+    seeThrough.setPixel(41, 363, qRgba(255, 255, 255, 255));
+    seeThrough.setDevicePixelRatio(2);
+    QImage opaque(21, 182, QImage::Format_RGB32);
+    opaque.fill(QColor(200, 100, 50));
+    opaque.setPixel(20, 181, qRgb(1, 2, 3));
+    for (const QImage& image : {seeThrough, opaque}) {
+      const QSize size(21, 182);
+      const qreal ratio = image.devicePixelRatio();
+      const QByteArray bytes = PictureDrawing::Bake(image, size);
+      const QImage read = PictureDrawing::ReadBaked(bytes, size, ratio);
+      QCOMPARE(read.format(), image.format());
+      QCOMPARE(read.devicePixelRatio(), ratio);
+      QVERIFY(read == image);
+      QVERIFY(PictureDrawing::ReadBaked(bytes, QSize(22, 182), ratio).isNull());
+      QVERIFY(PictureDrawing::ReadBaked(bytes, size, 3 - ratio).isNull());
+      QVERIFY(PictureDrawing::ReadBaked(bytes.chopped(1), size, ratio).isNull());
+      QVERIFY(PictureDrawing::ReadBaked(QByteArray(bytes).replace(0, 1, "X"), size, ratio).isNull());
+    }
+    QVERIFY(PictureDrawing::Baked("PIC19", {21, 182}, 1.5).isNull());
+    QVERIFY(PictureDrawing::Baked("no_such_picture", {21, 182}, 1).isNull());
   }
 
   void unknownPictureShowsNothing() {

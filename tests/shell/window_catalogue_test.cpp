@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QSvgRenderer>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -28,6 +30,7 @@
 
 #include "framework/DarkPalette.h"
 #include "framework/PictureBox.h"
+#include "framework/PictureDrawing.h"
 #include "shell/MainWindow.h"
 #include "shell/WindowCatalogue.h"
 #include "smd/SmdWindow.h"
@@ -525,8 +528,9 @@ class WindowCatalogueTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), first);
   }
 
-  // Each picture shows its resource at its size inside its panel, which takes no focus; the
-  // pictures of the other modes load too.
+  // Each picture shows its resource at its size inside its panel, which takes no focus, and was
+  // drawn at that size at build time for one and two device pixels per point, exactly as the control
+  // draws it; the pictures of the other modes load too.
   void picturesAsDesigned_data() { everyWindow(); }
   void picturesAsDesigned() {
     open();
@@ -545,6 +549,19 @@ class WindowCatalogueTest : public QObject {
     }
     for (const QString& resource : look.laterPictures)
       QVERIFY2(PictureBox::PictureExists(resource), qPrintable(resource));
+    for (const PictureBox* picture : window->findChildren<PictureBox*>()) {
+      const QString shown = picture->resourceName();
+      if (shown.isEmpty()) continue;
+      QFile source(PictureBox::PicturePath(shown));
+      QVERIFY(source.open(QIODevice::ReadOnly));
+      QSvgRenderer renderer(PictureDrawing::WithInstalledFonts(source.readAll()));
+      for (int ratio : PictureDrawing::kBakedRatios) {
+        const QString where = QStringLiteral("%1 (%2) at %3x").arg(picture->objectName(), shown).arg(ratio);
+        const QImage baked = PictureDrawing::Baked(shown, picture->size(), ratio);
+        QVERIFY2(!baked.isNull(), qPrintable(where));
+        QVERIFY2(baked == PictureDrawing::Draw(renderer, picture->size(), ratio), qPrintable(where));
+      }
+    }
   }
 
   // Under Fusion with a dark desktop scheme every colour the window sets stays readable, also after

@@ -1,5 +1,6 @@
 #include "MenuShots.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QMainWindow>
@@ -7,10 +8,22 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
 
 void Settle() {
-  // A show posts layout requests that post paints in turn: a few rounds let them all through.
-  for (int round = 0; round < 3; ++round) QApplication::processEvents();
+  // A show posts layout requests that post paints in turn: a few rounds let them all through. A text
+  // document lays itself out piece by piece on a timer, and its scroll bar grows with it: it is laid
+  // out to its end at once, so that the picture does not depend on how fast the machine is.
+  for (int round = 0; round < 3; ++round) {
+    QApplication::processEvents();
+    for (QWidget* window : QApplication::topLevelWidgets())
+      for (QTextEdit* text : window->findChildren<QTextEdit*>()) {
+        const QTextDocument* document = text->document();
+        document->documentLayout()->blockBoundingRect(document->lastBlock());
+      }
+  }
 }
 
 QImage ComposeWithPopups(QWidget* window, const QList<QMenu*>& popups) {
