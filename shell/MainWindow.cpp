@@ -10,8 +10,10 @@
 #include "shell/WindowCatalogue.h"
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
-  ui.setupUi(this);
+  // The form font before the controls exist, which take it as they are made rather than each being
+  // told of a change.
   FormWindow::ApplyFormLook(this);
+  ui.setupUi(this);
   ui.Label1->setFont(FormWindow::PixelFont(QStringLiteral("Arial"), 27));
   ui.Label1->adjustSize();
   layout()->setSizeConstraint(QLayout::SetFixedSize);  // the client area stays 758 x 107
