@@ -80,3 +80,5 @@ void BandFilterWindow::Clear() {
   CalcWindow::Clear();
   markers_.ClearMarkers();
 }
+
+#include "moc_BandFilterWindow.cpp"

@@ -77,3 +77,5 @@ void FilterSectionWindow::ChooseShape(Shape shape) {
 }
 
 void FilterSectionWindow::EditClick(int number) { markers_.Click(Field(number)); }
+
+#include "moc_FilterSectionWindow.cpp"

@@ -19,3 +19,5 @@ HighPassFilterWindow::HighPassFilterWindow(QWidget* parent) : FilterSectionWindo
                {{QStringLiteral("Фильтр ВЧ (LC)."), QStringLiteral("Фильтр ВЧ (RC).")},
                 {"PIC7", "PIC9", "PIC8", "PIC10", "PIC12", "PIC11"}});
 }
+
+#include "moc_HighPassFilterWindow.cpp"

@@ -11,3 +11,5 @@ LcCircuitWindow::LcCircuitWindow(QWidget* parent) : CalcWindow(calculator.state.
   FinishForm();
   ui.Button1->setFocus();
 }
+
+#include "moc_LcCircuitWindow.cpp"

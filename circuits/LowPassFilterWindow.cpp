@@ -19,3 +19,5 @@ LowPassFilterWindow::LowPassFilterWindow(QWidget* parent) : FilterSectionWindow(
                {{QStringLiteral("Фильтр НЧ (LC)."), QStringLiteral("Фильтр НЧ (RC).")},
                 {"PIC1", "PIC2", "PIC3", "PIC4", "PIC5", "PIC6"}});
 }
+
+#include "moc_LowPassFilterWindow.cpp"

@@ -21,3 +21,5 @@ void FerriteRingCoilWindow::Clear() {
   CalcWindow::Clear();
   Colours::SetBackground(ui.Label7, ruleKeptColour_);
 }
+
+#include "moc_FerriteRingCoilWindow.cpp"

@@ -46,3 +46,5 @@ void MultiLayerCoilWindow::EditClick(int number) {
   ui.Edit5->clear();
   CalcWindow::EditClick(number);
 }
+
+#include "moc_MultiLayerCoilWindow.cpp"

@@ -21,3 +21,5 @@ void PrintedSpiralWindow::ShowStep(const Solver::Step& step) {
     Colours::SetNormalTextColour(ui.Label7);
   }
 }
+
+#include "moc_PrintedSpiralWindow.cpp"

@@ -27,3 +27,5 @@ void SingleLayerCoilWindow::Clear() {
   Colours::SetNormalTextColour(ui.Label7);
   Colours::SetNormalTextColour(ui.Label6);
 }
+
+#include "moc_SingleLayerCoilWindow.cpp"

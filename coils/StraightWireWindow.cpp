@@ -7,3 +7,5 @@ StraightWireWindow::StraightWireWindow(QWidget* parent) : CalcWindow(calculator.
   FinishForm();
   ui.Button1->setFocus();
 }
+
+#include "moc_StraightWireWindow.cpp"

@@ -182,3 +182,5 @@ bool ColourCodeWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == valueField_ && event->type() == QEvent::KeyRelease && convert_) convert_();
   return FormWindow::eventFilter(watched, event);
 }
+
+#include "moc_ColourCodeWindow.cpp"

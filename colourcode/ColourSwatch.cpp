@@ -28,3 +28,5 @@ void ColourSwatch::mousePressEvent(QMouseEvent* event) {
   event->accept();
   Q_EMIT picked(tag_);
 }
+
+#include "moc_ColourSwatch.cpp"

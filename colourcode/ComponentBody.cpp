@@ -49,3 +49,5 @@ void ComponentBody::PaintBand(int band, int colour) {
 void ComponentBody::PaintAllPlain() {
   for (int band = 1; band <= 6; ++band) PaintBand(band, ColourBands::NoBand);
 }
+
+#include "moc_ComponentBody.cpp"

@@ -103,3 +103,5 @@ void ShowWhileHovered(QWidget* caption, const QList<HintBalloon*>& balloons) {
   caption->setMouseTracking(true);
   caption->installEventFilter(new HoverWatch(caption, balloons));
 }
+
+#include "moc_HintBalloon.cpp"

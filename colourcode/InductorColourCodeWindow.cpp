@@ -181,3 +181,5 @@ void InductorColourCodeWindow::Clear() {
   toleranceList_->setCurrentIndex(0);
   unitList_->setCurrentIndex(0);
 }
+
+#include "moc_InductorColourCodeWindow.cpp"

@@ -347,3 +347,5 @@ void ResistorColourCodeWindow::Clear() {
   writtenTolerance_->clear();
   writtenCoefficient_->clear();
 }
+
+#include "moc_ResistorColourCodeWindow.cpp"

@@ -136,3 +136,5 @@ void CalcWindow::ShowResult(QLabel* label, double value, const QString& unit) {
   const QString number = NumberInput::NumberToText(value);
   label->setText(unit.isEmpty() ? number : number + u' ' + unit);
 }
+
+#include "moc_CalcWindow.cpp"

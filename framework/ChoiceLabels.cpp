@@ -29,3 +29,5 @@ bool ChoiceLabels::eventFilter(QObject* watched, QEvent* event) {
   if (index >= 0 && IsLeftClickOn(labels_[index], event)) onClick_(index);
   return QObject::eventFilter(watched, event);
 }
+
+#include "moc_ChoiceLabels.cpp"

@@ -134,3 +134,5 @@ QIcon WindowIcon() {
 }
 
 QIcon ApplicationIcon() { return QIcon(QPixmap(app_xpm)); }
+
+#include "moc_FormWindow.cpp"

@@ -204,3 +204,5 @@ bool HelpWindow::ApplyStyleSheet() {
   browser_->document()->setDefaultStyleSheet(styleSheet);
   return true;
 }
+
+#include "moc_HelpWindow.cpp"

@@ -70,3 +70,5 @@ void PictureBox::changeEvent(QEvent* event) {
   if (event->type() == QEvent::PaletteChange) update();
   QWidget::changeEvent(event);
 }
+
+#include "moc_PictureBox.cpp"

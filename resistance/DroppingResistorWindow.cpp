@@ -20,3 +20,5 @@ void DroppingResistorWindow::ShowStep(const Solver::Step& step) {
   else if (step.kind == Kind::Value && step.target == DroppingResistor::kPower)
     ui.Panel1->setText(QStringLiteral("W = ") + NumberInput::NumberToText(step.value));
 }
+
+#include "moc_DroppingResistorWindow.cpp"

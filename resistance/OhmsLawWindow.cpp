@@ -8,3 +8,5 @@ OhmsLawWindow::OhmsLawWindow(QWidget* parent) : CalcWindow(calculator.state.Solv
   ConnectButtons(ui.Button1, ui.Button2);
   FinishForm();
 }
+
+#include "moc_OhmsLawWindow.cpp"

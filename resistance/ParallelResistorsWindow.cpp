@@ -9,3 +9,5 @@ ParallelResistorsWindow::ParallelResistorsWindow(QWidget* parent) : CalcWindow(c
   ConnectButtons(ui.Button1, ui.Button2);
   FinishForm();
 }
+
+#include "moc_ParallelResistorsWindow.cpp"

@@ -76,3 +76,5 @@ void AboutDialog::OpenForumPage() { QDesktopServices::openUrl(ForumPage()); }
 
 void AboutDialog::LinkMouseEnter(QLabel* link) { Colours::SetTextColour(link, Colours::Red); }
 void AboutDialog::LinkMouseLeave(QLabel* link) { Colours::SetTextColour(link, Colours::Lime); }
+
+#include "moc_AboutDialog.cpp"

@@ -47,3 +47,5 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   for (QWidget* window : QApplication::topLevelWidgets())
     if (window != this && window->isVisible()) window->close();
 }
+
+#include "moc_MainWindow.cpp"

@@ -13,3 +13,5 @@ SettingsWindow::SettingsWindow(QWidget* parent) : FormWindow(parent) {
 void SettingsWindow::ShowAutoEraseSwitch() { ui.CheckBox1->setChecked(NumberInput::AutoErase); }
 
 void SettingsWindow::SwitchAutoErase() { NumberInput::AutoErase = ui.CheckBox1->isChecked(); }
+
+#include "moc_SettingsWindow.cpp"

@@ -109,3 +109,5 @@ void SmdWindow::ShowMarkings() {
   ui.Label10->setText(MarkingText(markings.rNotation));
   ui.Label12->setText(MarkingText(markings.eia96));
 }
+
+#include "moc_SmdWindow.cpp"

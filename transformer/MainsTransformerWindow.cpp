@@ -33,3 +33,5 @@ void MainsTransformerWindow::Clear() {
   ui.LabeledEdit5->setText(QStringLiteral("220"));
   for (QLabel* value : {ui.Label7, ui.Label8, ui.Label9, ui.Label10, ui.Label12}) value->setText(kUnknown);
 }
+
+#include "moc_MainsTransformerWindow.cpp"

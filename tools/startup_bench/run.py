@@ -5,8 +5,8 @@ Runs build/tools/startup_bench/zortek_startup, smd_startup and bare_startup offs
 (the SMD program is the real one started by the menu, with the same probe), and measures
 for each run the time from just before the process starts to its first paint (the program prints
 CLOCK_MONOTONIC at that paint and quits) and the peak resident memory. Prints the medians, the ratios
-ours/bare and PASS or FAIL against the targets, for each of our programs: start-up at most 1.25 x
-bare, peak memory at most 1.2 x bare. Exit status 0 on PASS, 1 on FAIL, 2 when a program cannot be run.
+ours/bare and PASS or FAIL against the targets, for each of our programs: start-up at most 1.03 x
+bare, peak memory at most 1.05 x bare. Exit status 0 on PASS, 1 on FAIL, 2 when a program cannot be run.
 
     tools/startup_bench/run.py [build-folder] [--runs N]
 """
@@ -19,8 +19,8 @@ import sys
 import tempfile
 import time
 
-START_TARGET = 1.25
-MEMORY_TARGET = 1.2
+START_TARGET = 1.03
+MEMORY_TARGET = 1.05
 OURS = ("zortek_startup", "smd_startup")
 PROGRAMS = OURS + ("bare_startup",)
 
