@@ -7,10 +7,22 @@
 #include <QPixmap>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QResource>
 #include <QSvgRenderer>
 #include <memory>
 
 #include "framework/PictureDrawing.h"
+
+// The pictures drawn ahead are compiled into this object only, so that a program without picture
+// controls (the SMD program) carries none of them.
+#ifdef ZORTEK_BAKED_PICTURES
+static bool RegisterBakedPictures() {
+  Q_INIT_RESOURCE(baked_pictures);
+  return true;
+}
+#else
+static bool RegisterBakedPictures() { return false; }
+#endif
 
 namespace {
 
@@ -36,7 +48,7 @@ QPixmap RenderedPicture(const QString& name, const QSize& size, qreal pixelRatio
       QStringLiteral("PictureBox/%1/%2x%3@%4").arg(name).arg(size.width()).arg(size.height()).arg(pixelRatio);
   QPixmap pixmap;
   if (QPixmapCache::find(key, &pixmap)) return pixmap;
-  QImage image = PictureDrawing::Baked(name, size, pixelRatio);
+  QImage image = PictureBox::BakedPicture(name, size, pixelRatio);
   if (image.isNull()) image = PictureDrawing::Draw(SharedRenderer(name), size, pixelRatio);
   pixmap = QPixmap::fromImage(std::move(image));
   QPixmapCache::insert(key, pixmap);
@@ -48,6 +60,17 @@ QPixmap RenderedPicture(const QString& name, const QSize& size, qreal pixelRatio
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 
 QString PictureBox::PicturePath(const QString& name) { return QStringLiteral(":/pictures/%1.svg").arg(name); }
+
+QImage PictureBox::BakedPicture(const QString& name, const QSize& size, qreal pixelRatio) {
+  static const bool registered = RegisterBakedPictures();
+  if (!registered) return {};
+  for (int ratio : PictureDrawing::kBakedRatios)
+    if (pixelRatio == ratio) {
+      const QResource resource(PictureDrawing::BakedPath(name, ratio));
+      return resource.isValid() ? PictureDrawing::ReadBaked(resource.uncompressedData(), size, pixelRatio) : QImage();
+    }
+  return {};
+}
 
 bool PictureBox::PictureExists(const QString& name) { return SharedRenderer(name).isValid(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A picture control: shows a compiled-in SVG picture by its resource name, scaled to the control.
 
+#include <QImage>
 #include <QWidget>
 
 class QSvgRenderer;
@@ -19,6 +20,9 @@ class PictureBox : public QWidget {
   // Whether the named picture exists and parses.
   static bool PictureExists(const QString& name);
   static QString PicturePath(const QString& name);
+  // The named picture as the build drew it ahead at `size` for `pixelRatio`; a null image when it
+  // did not (another size or ratio, or a build that draws nothing ahead).
+  static QImage BakedPicture(const QString& name, const QSize& size, qreal pixelRatio);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

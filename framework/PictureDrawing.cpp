@@ -5,7 +5,6 @@
 #include <QHash>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QResource>
 #include <QSvgRenderer>
 #include <QtEndian>
 #include <QtMath>
@@ -111,13 +110,4 @@ QImage PictureDrawing::ReadBaked(const QByteArray& bytes, const QSize& size, qre
     qFromLittleEndian<quint32>(bytes.constData() + kHeaderBytes + y * rowBytes, device.width(), image.scanLine(y));
   image.setDevicePixelRatio(pixelRatio);
   return image;
-}
-
-QImage PictureDrawing::Baked(const QString& name, const QSize& size, qreal pixelRatio) {
-  for (int ratio : kBakedRatios)
-    if (pixelRatio == ratio) {
-      const QResource resource(BakedPath(name, ratio));
-      return resource.isValid() ? ReadBaked(resource.uncompressedData(), size, pixelRatio) : QImage();
-    }
-  return {};
 }

@@ -31,8 +31,4 @@ QString BakedPath(const QString& name, int pixelRatio);
 QByteArray Bake(const QImage& image, const QSize& size);
 QImage ReadBaked(const QByteArray& bytes, const QSize& size, qreal pixelRatio);
 
-// The compiled-in drawing of the named picture at `size` for `pixelRatio`; a null image when none
-// was drawn ahead for them.
-QImage Baked(const QString& name, const QSize& size, qreal pixelRatio);
-
 }  // namespace PictureDrawing

@@ -135,8 +135,8 @@ class PictureBoxTest : public QObject {
       QVERIFY(PictureDrawing::ReadBaked(bytes.chopped(1), size, ratio).isNull());
       QVERIFY(PictureDrawing::ReadBaked(QByteArray(bytes).replace(0, 1, "X"), size, ratio).isNull());
     }
-    QVERIFY(PictureDrawing::Baked("PIC19", {21, 182}, 1.5).isNull());
-    QVERIFY(PictureDrawing::Baked("no_such_picture", {21, 182}, 1).isNull());
+    QVERIFY(PictureBox::BakedPicture("PIC19", {21, 182}, 1.5).isNull());
+    QVERIFY(PictureBox::BakedPicture("no_such_picture", {21, 182}, 1).isNull());
   }
 
   void unknownPictureShowsNothing() {

@@ -557,7 +557,7 @@ class WindowCatalogueTest : public QObject {
       QSvgRenderer renderer(PictureDrawing::WithInstalledFonts(source.readAll()));
       for (int ratio : PictureDrawing::kBakedRatios) {
         const QString where = QStringLiteral("%1 (%2) at %3x").arg(picture->objectName(), shown).arg(ratio);
-        const QImage baked = PictureDrawing::Baked(shown, picture->size(), ratio);
+        const QImage baked = PictureBox::BakedPicture(shown, picture->size(), ratio);
         QVERIFY2(!baked.isNull(), qPrintable(where));
         QVERIFY2(baked == PictureDrawing::Draw(renderer, picture->size(), ratio), qPrintable(where));
       }
