@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QHash>
 #include <QPaintEngine>
-#include <QPixmap>
 #include <QPainter>
+#include <QPixmap>
 #include <QPixmapCache>
 #include <QResource>
 #include <QSvgRenderer>

@@ -530,7 +530,7 @@ class WindowCatalogueTest : public QObject {
 
   // Each picture shows its resource at its size inside its panel, which takes no focus, and was
   // drawn at that size at build time for one and two device pixels per point, exactly as the control
-  // draws it; the pictures of the other modes load too.
+  // draws it (unless the build draws nothing ahead); the pictures of the other modes load too.
   void picturesAsDesigned_data() { everyWindow(); }
   void picturesAsDesigned() {
     open();
@@ -549,6 +549,7 @@ class WindowCatalogueTest : public QObject {
     }
     for (const QString& resource : look.laterPictures)
       QVERIFY2(PictureBox::PictureExists(resource), qPrintable(resource));
+#ifdef ZORTEK_BAKED_PICTURES
     for (const PictureBox* picture : window->findChildren<PictureBox*>()) {
       const QString shown = picture->resourceName();
       if (shown.isEmpty()) continue;
@@ -562,6 +563,7 @@ class WindowCatalogueTest : public QObject {
         QVERIFY2(baked == PictureDrawing::Draw(renderer, picture->size(), ratio), qPrintable(where));
       }
     }
+#endif
   }
 
   // Under Fusion with a dark desktop scheme every colour the window sets stays readable, also after

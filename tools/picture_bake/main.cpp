@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s is not a picture with a size\n", argv[i]);
       return 1;
     }
-    const QSize size = shownSize.size() == 2 ? QSize(shownSize[0].toInt(), shownSize[1].toInt()) : renderer.defaultSize();
+    const QSize size = shownSize.size() == 2 ? QSize(shownSize[0].toInt(), shownSize[1].toInt())
+                                             : renderer.defaultSize();
     if (size.isEmpty()) {
       std::fprintf(stderr, "%s: no size to draw it at\n", argv[i]);
       return 2;
