@@ -17,6 +17,7 @@
 
 #include "framework/Colours.h"
 #include "framework/FormWindow.h"
+#include "framework/PictureDrawing.h"
 
 namespace {
 
@@ -59,7 +60,10 @@ QPointer<HelpWindow>& TheHelpWindow() {
 // "qrc:/pictures/lc_circuit.svg?zoom=2": the picture at twice its own size, drawn for the screen's
 // pixels so that it stays crisp at any scale.
 QImage DrawPicture(const QUrl& name, qreal pixelRatio) {
-  QSvgRenderer svg(QLatin1Char(':') + name.path());
+  QFile file(QLatin1Char(':') + name.path());
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  // Read as the picture control reads it: its texts name the face the toolkit picks for them.
+  QSvgRenderer svg(PictureDrawing::WithInstalledFonts(file.readAll()));
   if (!svg.isValid()) return {};
   bool given = false;
   qreal zoom = QUrlQuery(name).queryItemValue(QStringLiteral("zoom")).toDouble(&given);
