@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSvgRenderer>
 #include <cstdio>
@@ -29,10 +30,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   for (int i = 2; i < argc; ++i) {
+    // The size follows the last "=", so that a folder with "=" in its name still reads.
+    static const QRegularExpression withSize(QStringLiteral("^(.*)=([0-9]+)x([0-9]+)$"));
     const QString argument = QString::fromLocal8Bit(argv[i]);
-    const QString path = argument.section(QLatin1Char('='), 0, 0);
-    const QStringList shownSize = argument.section(QLatin1Char('='), 1).split(QLatin1Char('x'));
-    QFile file(path);
+    const QRegularExpressionMatch sized = withSize.match(argument);
+    QFile file(sized.hasMatch() ? sized.captured(1) : argument);
     if (!file.open(QIODevice::ReadOnly)) {
       std::fprintf(stderr, "cannot read %s\n", argv[i]);
       return 1;
@@ -42,13 +44,13 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s is not a picture with a size\n", argv[i]);
       return 1;
     }
-    const QSize size = shownSize.size() == 2 ? QSize(shownSize[0].toInt(), shownSize[1].toInt())
-                                             : renderer.defaultSize();
+    const QSize size = sized.hasMatch() ? QSize(sized.captured(2).toInt(), sized.captured(3).toInt())
+                                        : renderer.defaultSize();
     if (size.isEmpty()) {
       std::fprintf(stderr, "%s: no size to draw it at\n", argv[i]);
       return 2;
     }
-    const QString name = QFileInfo(path).completeBaseName();
+    const QString name = QFileInfo(file.fileName()).completeBaseName();
     for (int ratio : PictureDrawing::kBakedRatios) {
       QSaveFile baked(out.filePath(PictureDrawing::BakedPath(name, ratio).section(QLatin1Char('/'), -1)));
       if (!baked.open(QIODevice::WriteOnly) ||
