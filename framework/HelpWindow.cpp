@@ -60,10 +60,8 @@ QPointer<HelpWindow>& TheHelpWindow() {
 // "qrc:/pictures/lc_circuit.svg?zoom=2": the picture at twice its own size, drawn for the screen's
 // pixels so that it stays crisp at any scale.
 QImage DrawPicture(const QUrl& name, qreal pixelRatio) {
-  QFile file(QLatin1Char(':') + name.path());
-  if (!file.open(QIODevice::ReadOnly)) return {};
   // Read as the picture control reads it: its texts name the face the toolkit picks for them.
-  QSvgRenderer svg(PictureDrawing::WithInstalledFonts(file.readAll()));
+  QSvgRenderer svg(PictureDrawing::ReadPicture(QLatin1Char(':') + name.path()));
   if (!svg.isValid()) return {};
   bool given = false;
   qreal zoom = QUrlQuery(name).queryItemValue(QStringLiteral("zoom")).toDouble(&given);

@@ -1,7 +1,6 @@
 #include "framework/PictureBox.h"
 
 #include <QEvent>
-#include <QFile>
 #include <QHash>
 #include <QPaintEngine>
 #include <QPainter>
@@ -32,10 +31,10 @@ QSvgRenderer& SharedRenderer(const QString& name) {
   static QHash<QString, std::shared_ptr<QSvgRenderer>> renderers;
   std::shared_ptr<QSvgRenderer>& renderer = renderers[name];
   if (!renderer) {
-    QFile file(PictureBox::PicturePath(name));
-    renderer = file.open(QIODevice::ReadOnly)
-                 ? std::make_shared<QSvgRenderer>(PictureDrawing::WithInstalledFonts(file.readAll()))
-                 : std::make_shared<QSvgRenderer>(file.fileName());  // which warns of the missing file
+    const QString path = PictureBox::PicturePath(name);
+    const QByteArray source = PictureDrawing::ReadPicture(path);
+    renderer = source.isEmpty() ? std::make_shared<QSvgRenderer>(path)  // which warns of the missing file
+                                : std::make_shared<QSvgRenderer>(source);
   }
   return *renderer;
 }

@@ -1,5 +1,6 @@
 #include "framework/PictureDrawing.h"
 
+#include <QFile>
 #include <QFont>
 #include <QFontInfo>
 #include <QHash>
@@ -62,6 +63,11 @@ QByteArray PictureDrawing::WithInstalledFonts(const QByteArray& source) {
   if (done == 0) return source;
   result += QStringView(text).mid(done);
   return result.toUtf8();
+}
+
+QByteArray PictureDrawing::ReadPicture(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? WithInstalledFonts(file.readAll()) : QByteArray();
 }
 
 // Drawn on transparent pixels, so that what shows through does not depend on the palette behind it;

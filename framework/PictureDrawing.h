@@ -15,6 +15,8 @@ namespace PictureDrawing {
 
 // The SVG source with every text family list replaced by the face the toolkit picks for it.
 QByteArray WithInstalledFonts(const QByteArray& source);
+// The picture file at `path` (":/pictures/lc_circuit.svg") read so; empty when it cannot be read.
+QByteArray ReadPicture(const QString& path);
 
 // The picture drawn at `size` (in points) for `pixelRatio` device pixels per point, on transparent
 // pixels; a picture that covers every pixel comes without the alpha channel.

@@ -13,7 +13,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -553,9 +552,8 @@ class WindowCatalogueTest : public QObject {
     for (const PictureBox* picture : window->findChildren<PictureBox*>()) {
       const QString shown = picture->resourceName();
       if (shown.isEmpty()) continue;
-      QFile source(PictureBox::PicturePath(shown));
-      QVERIFY(source.open(QIODevice::ReadOnly));
-      QSvgRenderer renderer(PictureDrawing::WithInstalledFonts(source.readAll()));
+      QSvgRenderer renderer(PictureDrawing::ReadPicture(PictureBox::PicturePath(shown)));
+      QVERIFY(renderer.isValid());
       for (int ratio : PictureDrawing::kBakedRatios) {
         const QString where = QStringLiteral("%1 (%2) at %3x").arg(picture->objectName(), shown).arg(ratio);
         const QImage baked = PictureBox::BakedPicture(shown, picture->size(), ratio);

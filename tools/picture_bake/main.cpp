@@ -7,7 +7,6 @@
 // control draws it, for one and two device pixels per point.
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QRegularExpression>
@@ -34,12 +33,13 @@ int main(int argc, char** argv) {
     static const QRegularExpression withSize(QStringLiteral("^(.*)=([0-9]+)x([0-9]+)$"));
     const QString argument = QString::fromLocal8Bit(argv[i]);
     const QRegularExpressionMatch sized = withSize.match(argument);
-    QFile file(sized.hasMatch() ? sized.captured(1) : argument);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const QString path = sized.hasMatch() ? sized.captured(1) : argument;
+    const QByteArray source = PictureDrawing::ReadPicture(path);
+    if (source.isEmpty()) {
       std::fprintf(stderr, "cannot read %s\n", argv[i]);
       return 1;
     }
-    QSvgRenderer renderer(PictureDrawing::WithInstalledFonts(file.readAll()));
+    QSvgRenderer renderer(source);
     if (!renderer.isValid() || renderer.defaultSize().isEmpty()) {
       std::fprintf(stderr, "%s is not a picture with a size\n", argv[i]);
       return 1;
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s: no size to draw it at\n", argv[i]);
       return 2;
     }
-    const QString name = QFileInfo(file.fileName()).completeBaseName();
+    const QString name = QFileInfo(path).completeBaseName();
     for (int ratio : PictureDrawing::kBakedRatios) {
       QSaveFile baked(out.filePath(PictureDrawing::BakedPath(name, ratio).section(QLatin1Char('/'), -1)));
       if (!baked.open(QIODevice::WriteOnly) ||
